@@ -1,0 +1,33 @@
+// Where the built pictures and sounds are, which variant a scale picks, and the one-time
+// report of a file that does not exist yet (a loud placeholder is drawn in its place).
+#pragma once
+#include <filesystem>
+#include <set>
+#include <string>
+
+namespace eng {
+
+class Assets {
+public:
+    explicit Assets(std::filesystem::path dir = {}) : dir_(std::move(dir)) {}
+    const std::filesystem::path& dir() const { return dir_; }
+
+    // "name.png" at a pixel scale: "name@4x.png" from 4, "name@2x.png" from 2, when they exist.
+    std::filesystem::path picturePath(const std::string& file, float scale) const;
+    std::filesystem::path soundPath(const std::string& file) const { return dir_ / file; }
+
+    bool hasPicture(const std::string& file) const;
+    bool hasSound(const std::string& file) const;
+
+    // Reports (once per name, on standard error) a file that is missing; returns true if missing.
+    bool checkPicture(const std::string& file);
+    bool checkSound(const std::string& file);
+    const std::set<std::string>& missing() const { return missing_; }
+
+private:
+    std::filesystem::path dir_;
+    std::set<std::string> checked_;
+    std::set<std::string> missing_;
+};
+
+}  // namespace eng

@@ -1,0 +1,65 @@
+// Transitions: animate node properties to (or from) values over a duration after a delay.
+// Time keeping (step) is split from shape (easing of t in 0..1). Default length 500 ms, linear.
+// A transition whose node is removed stops silently; completion calls run after the step.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace eng {
+
+class Node;
+
+enum class Easing { Linear, InQuad, OutQuad, InOutQuad, OutBack };
+
+struct Props {
+    std::optional<float> x, y, xScale, yScale, rotation, alpha, width, height;
+};
+
+struct TweenOptions {
+    int time = 500;   // ms
+    int delay = 0;    // ms
+    Easing easing = Easing::Linear;
+    std::function<void()> onComplete;
+};
+
+using TweenHandle = uint32_t;  // 0 is "none"
+
+class Tweens {
+public:
+    explicit Tweens(const int64_t& clock) : clock_(clock) { tweens_.reserve(256); done_.reserve(64); }
+
+    // To the given values. The start values are read when the delay ends.
+    TweenHandle to(Node& node, const Props& target, TweenOptions options = {});
+    // From the given values (set at once) back to the node's current ones.
+    TweenHandle from(Node& node, const Props& start, TweenOptions options = {});
+
+    bool cancel(TweenHandle h);
+    void cancelAll(const Node& node);
+    bool running(TweenHandle h) const;
+    size_t count() const { return tweens_.size(); }
+
+    void step();  // called by the engine once a frame
+
+private:
+    struct Tween {
+        TweenHandle id;
+        Node* node;
+        Props start, target;
+        int64_t begin;  // clock time the animation starts (after the delay)
+        int time;
+        Easing easing;
+        bool started;
+        bool fromMode;
+        std::function<void()> onComplete;
+    };
+    const int64_t& clock_;
+    TweenHandle next_ = 1;
+    std::vector<Tween> tweens_;
+    std::vector<std::function<void()>> done_;  // completions of this step
+};
+
+float ease(Easing e, float t);
+
+}  // namespace eng
