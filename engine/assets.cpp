@@ -1,0 +1,52 @@
+// Asset look-up: picture variants by scale and the once-only report of missing files.
+#include "engine/assets.hpp"
+
+#include <cstdio>
+
+namespace eng {
+
+namespace fs = std::filesystem;
+
+fs::path Assets::picturePath(const std::string& file, float scale) const {
+    const auto dot = file.rfind('.');
+    const std::string stem = dot == std::string::npos ? file : file.substr(0, dot);
+    const std::string ext = dot == std::string::npos ? "" : file.substr(dot);
+    std::error_code ec;
+    if (scale >= 4) {
+        fs::path p = dir_ / (stem + "@4x" + ext);
+        if (fs::exists(p, ec)) return p;
+    }
+    if (scale >= 2) {
+        fs::path p = dir_ / (stem + "@2x" + ext);
+        if (fs::exists(p, ec)) return p;
+    }
+    return dir_ / file;
+}
+
+bool Assets::hasPicture(const std::string& file) const {
+    std::error_code ec;
+    return !file.empty() && fs::exists(dir_ / file, ec);
+}
+
+bool Assets::hasSound(const std::string& file) const {
+    std::error_code ec;
+    return !file.empty() && fs::exists(dir_ / file, ec);
+}
+
+bool Assets::checkPicture(const std::string& file) {
+    if (!checked_.insert("p:" + file).second) return missing_.count(file) > 0;
+    if (hasPicture(file)) return false;
+    missing_.insert(file);
+    std::fprintf(stderr, "missing picture: %s\n", file.c_str());
+    return true;
+}
+
+bool Assets::checkSound(const std::string& file) {
+    if (!checked_.insert("s:" + file).second) return missing_.count(file) > 0;
+    if (hasSound(file)) return false;
+    missing_.insert(file);
+    std::fprintf(stderr, "missing sound: %s\n", file.c_str());
+    return true;
+}
+
+}  // namespace eng

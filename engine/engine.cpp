@@ -1,0 +1,125 @@
+// The engine's frame, touch delivery and the release of removed nodes.
+#include "engine/engine.hpp"
+
+#include <algorithm>
+
+namespace eng {
+
+Viewport Viewport::fit(int pw, int ph, float cw, float ch) {
+    Viewport v;
+    v.contentWidth = cw;
+    v.contentHeight = ch;
+    if (pw <= 0 || ph <= 0) return v;
+    v.scale = std::min(float(pw) / cw, float(ph) / ch);
+    v.offsetX = (float(pw) - cw * v.scale) / 2;  // centred across
+    v.offsetY = 0;                                 // aligned to the top
+    v.visibleWidth = float(pw) / v.scale;
+    v.visibleHeight = float(ph) / v.scale;
+    v.screenOriginX = -v.offsetX / v.scale;
+    return v;
+}
+
+Engine::Engine(Platform& platform, Audio& audio, Fonts& fonts, Assets assets, Viewport viewport)
+    : platform_(platform), audio_(audio), fonts_(fonts), assets_(std::move(assets)), viewport_(viewport),
+      timers_(clock_), tweens_(clock_), root_(std::make_unique<Node>(Kind::Group)) {
+    root_->setEngine(this);
+    root_->name = "stage";
+    targets_.reserve(64);
+}
+
+Engine::~Engine() {
+    graveyard_.clear();
+    root_.reset();
+}
+
+void Engine::frame(int64_t clockMs) {
+    clock_ = std::max(clock_, clockMs);
+    timers_.fire();
+    tweens_.step();
+    graveyard_.clear();  // removed nodes are released here, after every handler of the frame
+}
+
+void Engine::retire(std::unique_ptr<Node> node) {
+    for (Node* f = focus_; f; f = f->parent())
+        if (f == node.get()) { focus_ = nullptr; break; }
+    graveyard_.push_back(std::move(node));
+}
+
+void Engine::forget(const Node& node) {
+    tweens_.cancelAll(node);
+    if (focus_ == &node) focus_ = nullptr;
+}
+
+namespace {
+bool contains(const Node& n, Vec2 p) {
+    const Vec2 local = n.worldTransform().inverse().apply(p);
+    const Vec2 s = n.contentSize();
+    if (n.kind() == Kind::Line) {
+        // a line is touched within half its width of a segment
+        for (size_t i = 1; i < n.points.size(); ++i) {
+            const Vec2 a = n.points[i - 1], b = n.points[i];
+            const float dx = b.x - a.x, dy = b.y - a.y, len2 = dx * dx + dy * dy;
+            float t = len2 > 0 ? ((local.x - a.x) * dx + (local.y - a.y) * dy) / len2 : 0;
+            t = std::clamp(t, 0.f, 1.f);
+            const float ex = a.x + t * dx - local.x, ey = a.y + t * dy - local.y;
+            if (ex * ex + ey * ey <= n.lineWidth * n.lineWidth / 4) return true;
+        }
+        return false;
+    }
+    return local.x >= 0 && local.y >= 0 && local.x <= s.x && local.y <= s.y;
+}
+}  // namespace
+
+// Front to back: a group's children from the last, then the group itself. A group is "hit"
+// when one of its touchable descendants is under the point.
+void Engine::collectTouchTargets(Node& node, Vec2 p, bool ancestorsTouchable, std::vector<Node*>& out, bool& hit) {
+    hit = false;
+    const bool selfShown = node.visible && node.alpha > 0;
+    if (node.kind() == Kind::Group) {
+        if (!selfShown || !ancestorsTouchable) return;  // a hidden or transparent group takes nothing
+        const auto& kids = node.children();
+        for (size_t i = kids.size(); i-- > 0;) {
+            bool childHit = false;
+            collectTouchTargets(*kids[i], p, true, out, childHit);
+            hit = hit || childHit;
+        }
+        if (hit && node.onTouch) out.push_back(&node);
+        return;
+    }
+    if (!(selfShown || node.hitTestable)) return;
+    if (!contains(node, p)) return;
+    hit = true;
+    if (node.onTouch) out.push_back(&node);
+}
+
+void Engine::touch(Phase phase, float x, float y) {
+    current_.phase = phase;
+    current_.x = x;
+    current_.y = y;
+    if (phase == Phase::Began) {
+        current_.xStart = x;
+        current_.yStart = y;
+        focus_ = nullptr;
+    }
+    if (focus_ && phase != Phase::Began) {
+        Node* f = focus_;
+        if (phase == Phase::Ended || phase == Phase::Cancelled) focus_ = nullptr;
+        if (!f->removed() && f->onTouch) {
+            TouchHandler handler = f->onTouch;  // the handler may replace itself
+            handler(*f, current_);
+        }
+        graveyard_.clear();
+        return;
+    }
+    targets_.clear();
+    bool hit = false;
+    collectTouchTargets(*root_, {x, y}, true, targets_, hit);
+    for (Node* n : targets_) {
+        if (n->removed() || !n->onTouch) continue;  // removed by a handler before it
+        TouchHandler handler = n->onTouch;
+        if (handler(*n, current_)) break;
+    }
+    graveyard_.clear();
+}
+
+}  // namespace eng

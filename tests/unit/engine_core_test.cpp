@@ -1,0 +1,194 @@
+// The engine's core promises: timers, transitions, touch delivery, re-parenting and removal.
+#include <gtest/gtest.h>
+
+#include "engine/engine.hpp"
+
+namespace {
+
+using namespace eng;
+
+struct NullPlatform : Platform {
+    DeviceInfo device() const override { return {}; }
+    int64_t wallClockSeconds() const override { return 0; }
+    std::filesystem::path documentsDir() override { return "/nonexistent"; }
+    std::filesystem::path tempDir() override { return "/nonexistent"; }
+    void alert(const std::string&, const std::string&, const std::vector<std::string>&, std::function<void(int)>) override {}
+    std::unique_ptr<TextField> newTextField() override { return nullptr; }
+};
+
+struct EngineTest : ::testing::Test {
+    NullPlatform platform;
+    RecordingAudio audio;
+    EstimatedFonts fonts;
+    Engine engine{platform, audio, fonts, Assets{}, Viewport::fit(640, 960)};
+    int64_t frameNo = 0;
+    void advance(int ms) {  // frame by frame, 30 a second
+        const int64_t end = engine.now() + ms;
+        while (true) {
+            const int64_t next = (frameNo + 1) * 1000 / 30;
+            if (next > end) break;
+            ++frameNo;
+            engine.frame(next);
+        }
+    }
+};
+
+TEST_F(EngineTest, TimersFireOnceCountedOrForeverAndRepeatAtMostOnceAFrame) {
+    int once = 0, thrice = 0, fast = 0;
+    engine.timers().after(100, [&] { once++; });
+    engine.timers().start(100, 3, [&] { thrice++; });
+    engine.timers().every(10, [&] { fast++; });
+    advance(1000);
+    EXPECT_EQ(once, 1);
+    EXPECT_EQ(thrice, 3);
+    EXPECT_EQ(fast, 30);  // a 10 ms timer ticks once a frame
+}
+
+TEST_F(EngineTest, PauseReturnsTimeLeftAndResumeKeepsIt) {
+    bool fired = false;
+    auto h = engine.timers().after(1000, [&] { fired = true; });
+    advance(400);
+    auto left = engine.timers().pause(h);
+    ASSERT_TRUE(left.has_value());
+    EXPECT_NEAR(*left, 600, 34);
+    advance(5000);
+    EXPECT_FALSE(fired);
+    engine.timers().resume(h);
+    advance(*left - 40);
+    EXPECT_FALSE(fired);
+    advance(80);
+    EXPECT_TRUE(fired);
+    EXPECT_FALSE(engine.timers().exists(h));
+    EXPECT_FALSE(engine.timers().cancel(h));
+    EXPECT_FALSE(engine.timers().pause(h).has_value());
+}
+
+TEST_F(EngineTest, CallbacksMayCancelAndStartTimers) {
+    TimerHandle second = 0;
+    int secondRuns = 0, thirdRuns = 0;
+    engine.timers().after(50, [&] {
+        engine.timers().cancel(second);
+        engine.timers().after(0, [&] { thirdRuns++; });
+    });
+    second = engine.timers().after(50, [&] { secondRuns++; });
+    advance(200);
+    EXPECT_EQ(secondRuns, 0);
+    EXPECT_EQ(thirdRuns, 1);
+}
+
+TEST_F(EngineTest, TransitionsAreLinearByDefaultAndLandOnTarget) {
+    Node& n = newRect(engine.root(), 0, 0, 10, 10);
+    bool done = false;
+    engine.to(n, {.x = 100.f, .alpha = 0.f}, {.time = 1000, .delay = 200, .onComplete = [&] { done = true; }});
+    advance(200);
+    EXPECT_FLOAT_EQ(n.x, 0);
+    advance(500);
+    EXPECT_NEAR(n.x, 50, 4);
+    EXPECT_NEAR(n.alpha, 0.5, 0.04);
+    advance(600);
+    EXPECT_FLOAT_EQ(n.x, 100);
+    EXPECT_TRUE(done);
+}
+
+TEST_F(EngineTest, FromSetsAtOnceAndReturnsToCurrent) {
+    Node& n = newRect(engine.root(), 0, 0, 10, 10);
+    n.alpha = 1;
+    engine.from(n, {.alpha = 0.f}, {.time = 300, .delay = 10});
+    EXPECT_FLOAT_EQ(n.alpha, 0);
+    advance(400);
+    EXPECT_FLOAT_EQ(n.alpha, 1);
+}
+
+TEST_F(EngineTest, RemovedNodesStopTheirTransitionsSilently) {
+    Node& g = newGroup(engine.root());
+    Node& child = newRect(g, 0, 0, 10, 10);
+    bool done = false;
+    engine.to(child, {.x = 50.f}, {.onComplete = [&] { done = true; }});
+    advance(100);
+    g.removeSelf();
+    advance(1000);
+    EXPECT_FALSE(done);
+    EXPECT_EQ(engine.tweens().count(), 0u);
+    EXPECT_EQ(engine.nodesAwaitingRelease(), 0u);
+}
+
+TEST_F(EngineTest, InsertMovesFromTheOldParentAndKeepsOrder) {
+    Node& a = newGroup(engine.root());
+    Node& b = newGroup(engine.root());
+    Node& r = newRect(a, 0, 0, 1, 1);
+    b.insert(r);
+    EXPECT_TRUE(a.children().empty());
+    ASSERT_EQ(b.children().size(), 1u);
+    EXPECT_EQ(r.parent(), &b);
+    engine.root().insert(a);  // to the front
+    EXPECT_EQ(engine.root().children().back().get(), &a);
+}
+
+TEST_F(EngineTest, TouchGoesTopmostFirstAndPassesDownUntilClaimed) {
+    std::vector<std::string> order;
+    Node& back = newRect(engine.root(), 50, 50, 100, 100);
+    Node& layer = newGroup(engine.root());
+    Node& front = newRect(layer, 50, 50, 20, 20);
+    back.onTouch = [&](Node&, const TouchEvent& e) { if (e.phase == Phase::Began) order.push_back("back"); return true; };
+    front.onTouch = [&](Node&, const TouchEvent& e) { if (e.phase == Phase::Began) order.push_back("front"); return false; };
+    layer.onTouch = [&](Node&, const TouchEvent& e) { if (e.phase == Phase::Began) order.push_back("layer"); return false; };
+    engine.touch(Phase::Began, 50, 50);
+    EXPECT_EQ(order, (std::vector<std::string>{"front", "layer", "back"}));
+    order.clear();
+    engine.touch(Phase::Began, 90, 90);  // outside the front square
+    EXPECT_EQ(order, (std::vector<std::string>{"back"}));
+}
+
+TEST_F(EngineTest, InvisibleShapesTakeTouchesOnlyWhenHitTestable) {
+    int taps = 0;
+    Node& area = newRect(engine.root(), 160, 240, 320, 480);
+    area.alpha = 0;
+    area.onTouch = [&](Node&, const TouchEvent&) { taps++; return true; };
+    engine.touch(Phase::Began, 10, 10);
+    EXPECT_EQ(taps, 0);
+    area.hitTestable = true;
+    engine.touch(Phase::Began, 10, 10);
+    EXPECT_EQ(taps, 1);
+    area.parent()->alpha = 0;  // a transparent layer disables what it holds
+    engine.touch(Phase::Began, 10, 10);
+    EXPECT_EQ(taps, 1);
+}
+
+TEST_F(EngineTest, FocusKeepsTheRestOfATouch) {
+    std::vector<Phase> seen;
+    Node& button = newRect(engine.root(), 20, 20, 20, 20);
+    button.onTouch = [&](Node& self, const TouchEvent& e) {
+        seen.push_back(e.phase);
+        if (e.phase == Phase::Began) engine.setFocus(&self);
+        return true;
+    };
+    engine.touch(Phase::Began, 20, 20);
+    engine.touch(Phase::Moved, 200, 200);
+    engine.touch(Phase::Ended, 200, 200);
+    EXPECT_EQ(seen, (std::vector<Phase>{Phase::Began, Phase::Moved, Phase::Ended}));
+}
+
+TEST_F(EngineTest, AHandlerMayRemoveItsOwnScreen) {
+    Node& screen = newGroup(engine.root());
+    Node& below = newRect(engine.root(), 10, 10, 40, 40);
+    below.toBack();
+    int belowTaps = 0;
+    below.onTouch = [&](Node&, const TouchEvent&) { belowTaps++; return true; };
+    Node& button = newRect(screen, 10, 10, 20, 20);
+    button.onTouch = [&](Node&, const TouchEvent&) { screen.removeSelf(); return false; };
+    engine.touch(Phase::Began, 10, 10);
+    EXPECT_EQ(belowTaps, 1);
+    EXPECT_EQ(engine.root().children().size(), 1u);
+}
+
+TEST(ViewportTest, LetterboxAlignsTopAndCentresAcross) {
+    auto tall = Viewport::fit(640, 1136);
+    EXPECT_FLOAT_EQ(tall.scale, 2);
+    EXPECT_FLOAT_EQ(tall.offsetY, 0);
+    EXPECT_FLOAT_EQ(tall.visibleHeight, 568);
+    auto wide = Viewport::fit(768, 1024);
+    EXPECT_NEAR(wide.visibleWidth, 360, 0.01);
+    EXPECT_NEAR(wide.screenOriginX, -20, 0.01);
+}
+
+}  // namespace
