@@ -1,0 +1,37 @@
+// Per-platform settings, promotion addresses, menu geometry and the flags set at start.
+#pragma once
+#include <string>
+
+#include "game/shell/edicion.hpp"
+
+namespace zelmor {
+
+// Store, advert and game-network identifiers and links for the running platform. The values
+// are ours to choose; none of them is a secret.
+struct AjustesPlataforma {
+    std::string idfree, iddeluxe, idshop, idshopdeluxe;
+    std::string idAdmob, idInmobi, appIDChartboost, appSignatureChartboost;
+    std::string referenceranking;
+    std::string linkfree, linkdeluxe, linkstore, linkvotar;
+    std::string urlitunes;  // a host used to test that the network is reachable
+    std::string nombretienda, nombregamecenter;
+    std::string AppIDFacebook;
+};
+AjustesPlataforma ajustesPlataforma(const Edicion& e, bool tablet);
+
+// The two promotion base addresses and what start-up builds from them.
+struct Promocion {
+    std::string urlbaseweb = "https://zelmor.example";
+    std::string urlbasebanners = "https://banners.zelmor.example";
+    std::string bannerfile, urlapplink, urlbanner;
+    std::string webcreditos = "zelmor.example";  // the maker's address on the menu's credit line
+};
+Promocion promocion(const Edicion& e, int mes, int anio);
+
+// Positions of the main menu, by edition and screen shape.
+struct GeometriaMenu {
+    float yseljugador = 130, ycristal = 145, posbotones = 240, posboton2 = 246, espacioentrebotones = 57;
+};
+GeometriaMenu ajustacoordenadabotones(bool isdeluxe, bool device_alargado);
+
+}  // namespace zelmor

@@ -1,0 +1,105 @@
+// The start-up sequence: runs once, top to bottom; later steps read what earlier ones set.
+#include <ctime>
+
+#include "game/board/tablero.hpp"
+#include "game/shell/juego.hpp"
+
+namespace zelmor {
+
+const char* const kSonidos[] = {
+    "arpa1.mp3", "sea.mp3", "gaviotaslejos.mp3", "birds2.mp3", "birds3.mp3", "tiempo.mp3",
+    "nivelcompletado.mp3", "puntosfinal.mp3", "cheer.mp3", "snort.mp3", "horse.mp3", "cristal1.mp3",
+    "cristal2.mp3", "cristal3.mp3", "cristal4.mp3", "cristal5.mp3", "cristalroto.mp3", "mov.mp3",
+    "colgantecristal.mp3", "entrada.mp3", "4bells.mp3", "2bells.mp3", "arpa2.mp3", "arpa3.mp3", "arpa4.mp3",
+    "herrero.mp3", "caidaherradura.mp3", "resurreccion.mp3", "puertas-cielo.mp3", "foto.mp3",
+    "gameover2.mp3", "nubes.mp3", "lanzamiento.mp3", "bandera.mp3",
+};
+const int kNumSonidos = int(sizeof kSonidos / sizeof kSonidos[0]);
+
+Juego::Juego(eng::Engine& engine, const BuildFlags& flags, uint64_t seed)
+    : Edicion(makeEdicion(flags)), eng(engine), aleatorio(seed) {
+    arrancar();
+}
+
+Juego::~Juego() = default;
+
+void Juego::arrancar() {
+    // 1. build flags, edition constants and the flags set at start: the constructor's bases.
+    DatosGuardados::topevidas = Edicion::topevidas;
+    DatosGuardados::reltiempoparavida = Edicion::reltiempoparavida;
+    DatosGuardados::tiempoparavidaminimo = Edicion::tiempoparavidaminimo;
+    DatosGuardados::tiempoparavidamaximo = Edicion::tiempoparavidamaximo;
+    vidasretry = vidasretryiniciales;
+    ultversioncode = std::stoll(versioncode());
+
+    // 2. audio channels, the device, the first sound
+    eng.audio().reserveChannels(10);
+    const eng::DeviceInfo device = eng.platform().device();
+    eng.audio().load("arpa1.mp3");
+
+    // 3. screen metrics, menu geometry, per-platform settings
+    static_cast<Perfil&>(*this) = calcularPerfil(device, eng.viewport(), eng.platform().wallClockSeconds());
+    Perfil::plataforma = Edicion::plataforma;
+    static_cast<GeometriaMenu&>(*this) = ajustacoordenadabotones(isdeluxe(), device_alargado);
+    ajustes = ajustesPlataforma(*this, tablet);
+
+    // 4. the layers in their order; the language code; December; promotion addresses
+    crearCapas(*this, eng.root());
+    idioma = idiomadispositivo;
+    {
+        const std::time_t t = std::time_t(eng.platform().wallClockSeconds());
+        std::tm local{};
+        localtime_r(&t, &local);
+        promo = promocion(*this, local.tm_mon + 1, local.tm_year + 1900);
+    }
+
+    // 5. the vocabulary in English; the chosen language is applied at application start
+    vocabulario(textos, "en", ajustes.nombretienda);
+
+    // 6. game constants and run-state defaults
+    _xinicio = 0;
+    _yinicio = 89;
+
+    // 8. the players and the saved state
+    loadJugadores(*this, *this, textos, eng.platform().documentsDir());
+    trasCargarJugadores(*this);
+    partida.jugador = &jugadores[jugadorseleccionado];
+
+    // 9. the sounds of the table
+    for (int i = 0; i < kNumSonidos; ++i) eng.audio().load(kSonidos[i]);
+
+    // 10-14: the screens are built hidden, the menu shown, the lives timer started, and the
+    // system events listened to.
+    eng.onSystemEvent = [this](eng::SystemEvent e) { eventoSistema(e); };
+
+    // 15.
+    juegocargado = true;
+}
+
+void Juego::eventoSistema(eng::SystemEvent e) {
+    switch (e) {
+    case eng::SystemEvent::ApplicationStart:
+        idioma = vocabulario(textos, idioma, ajustes.nombretienda);
+        break;
+    case eng::SystemEvent::ApplicationSuspend:
+        break;
+    case eng::SystemEvent::ApplicationResume:
+    case eng::SystemEvent::ApplicationExit:
+        break;  // state is saved whenever it changes
+    }
+}
+
+void Juego::saveJugadores() { zelmor::saveJugadores(*this, *this, eng.platform().documentsDir()); }
+
+void Juego::sonidoCristal() {
+    static const char* const cristales[] = {"cristal1.mp3", "cristal2.mp3", "cristal3.mp3", "cristal4.mp3", "cristal5.mp3"};
+    play(cristales[random(1, 5) - 1]);
+}
+
+void Juego::botonpulsado() {
+    pulsoboton = true;
+    eng.timers().cancel(tmrpulsoboton);
+    tmrpulsoboton = eng.timers().after(1000, [this] { pulsoboton = false; });
+}
+
+}  // namespace zelmor
