@@ -1,0 +1,23 @@
+// Whole-file helpers for small private files: a save that a crash can never leave half
+// written, and a read that refuses a file too big to be ours instead of swallowing it.
+#pragma once
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace eng {
+
+// Replaces `target` with `contents` so that a reader (or the next launch after a kill or a
+// power cut) sees either the old file or the new one, never a mix: the bytes go to a temporary
+// file in the same directory, are flushed to the disk, and the temporary is renamed over the
+// target; the directory is flushed too so the rename itself survives. Returns false when any
+// step fails; the old file is then untouched and the temporary removed.
+bool writeFileAtomically(const std::filesystem::path& target, std::string_view contents);
+
+// The whole content of a regular file of at most `maxBytes` bytes. Nothing when the file does
+// not exist, cannot be read, is not a regular file, or is larger than `maxBytes`.
+std::optional<std::string> readSmallFile(const std::filesystem::path& path, std::size_t maxBytes);
+
+}  // namespace eng
