@@ -1,0 +1,338 @@
+// `data.txt`: writing and reading the saved state, the build-change rule, and the values
+// start-up derives from it. The reader trusts nothing: any byte string loads to a sound state.
+#include "game/players/datos.hpp"
+
+#include <charconv>
+#include <cmath>
+#include <optional>
+#include <system_error>
+#include <unordered_map>
+
+#include "engine/files.hpp"
+
+namespace zelmor {
+
+namespace {
+
+constexpr long long kMaxContador = 1'000'000'000;      // horseshoes, credits, counts
+constexpr long long kMaxPuntos = 9'999'999'999'999;    // 13 digits: a score always fits the format
+constexpr long long kMaxFecha = 100'000'000'000;       // device clock seconds, year ~5000
+constexpr int kMaxNivel = 1000;
+constexpr int kMaxSegundos = 10'000'000;               // regeneration interval, ~4 months
+constexpr double kMaxReal = 1'000'000;
+constexpr std::size_t kMaxIdioma = 35;                 // longest sensible language tag
+constexpr std::size_t kMaxVersion = 32;
+constexpr std::size_t kMaxAvatar = 128;
+constexpr double kSinTiempo = 59.99;
+
+std::string_view sinEspacios(std::string_view s) {
+    const auto espacio = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; };
+    while (!s.empty() && espacio(s.front())) s.remove_prefix(1);
+    while (!s.empty() && espacio(s.back())) s.remove_suffix(1);
+    return s;
+}
+
+std::optional<double> leerNumero(std::string_view s) {
+    s = sinEspacios(s);
+    double v = 0;
+    const auto [fin, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (s.empty() || ec != std::errc() || fin != s.data() + s.size() || !std::isfinite(v))
+        return std::nullopt;
+    return v;
+}
+
+long long codigoVersion(const Edicion& e) {
+    const auto v = leerNumero(e.versioncode());
+    return v ? static_cast<long long>(*v) : 0;
+}
+
+std::string repararLogros(std::string_view s) {
+    // Keeps every achievement earned: a flag is set only by a "1", the rest reads as not yet.
+    std::string logros(12, '0');
+    for (std::size_t i = 0; i < logros.size() && i < s.size(); ++i)
+        if (s[i] == '1') logros[i] = '1';
+    return logros;
+}
+
+double media(int a, int b, int c) { return (double(a) + double(b) + double(c)) / 3.0; }
+
+// The fields of a file: the text between "|" and "|" split at its first "=". The piece after
+// the last "|" is dropped: its value may have been cut short when the file was truncated.
+class Campos {
+public:
+    explicit Campos(std::string_view text) {
+        if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);  // a text editor's mark
+        for (std::size_t fin; (fin = text.find('|')) != std::string_view::npos;
+             text.remove_prefix(fin + 1)) {
+            const std::string_view pieza = text.substr(0, fin);
+            const std::size_t igual = pieza.find('=');
+            if (igual == std::string_view::npos) continue;
+            valores_[sinEspacios(pieza.substr(0, igual))] = pieza.substr(igual + 1);
+        }
+    }
+    bool vacio() const { return valores_.empty(); }
+    std::optional<std::string_view> texto(std::string_view clave) const {
+        const auto it = valores_.find(clave);
+        if (it == valores_.end()) return std::nullopt;
+        return it->second;
+    }
+    // A number snapped to what the file can hold, so a second load reads what the first did.
+    std::optional<double> numero(std::string_view clave) const {
+        const auto t = texto(clave);
+        if (!t) return std::nullopt;
+        const auto v = leerNumero(*t);
+        if (!v) return std::nullopt;
+        return leerNumero(numeroTexto(*v));
+    }
+
+    // What a value above the range becomes.
+    enum class Exceso { Tope, Defecto };
+
+    // A whole number (a fraction is dropped) in [minimo, maximo]; below the range, or not a
+    // number, the field keeps its default.
+    template <class T>
+    void entero(std::string_view clave, T& campo, long long minimo, long long maximo,
+                Exceso exceso = Exceso::Tope) const {
+        const auto v = numero(clave);
+        if (!v) return;
+        const double x = std::floor(*v);
+        if (x < double(minimo)) return;
+        if (x > double(maximo)) {
+            if (exceso == Exceso::Tope) campo = static_cast<T>(maximo);
+            return;
+        }
+        campo = static_cast<T>(x);
+    }
+    // A real number in (0, maximo]; anything else keeps the default.
+    void real(std::string_view clave, double& campo, double maximo) const {
+        const auto v = numero(clave);
+        if (v && *v > 0 && *v <= maximo) campo = *v;
+    }
+    // A text, cleaned; keeps the default when missing or when nothing is left of it.
+    void textoLimpio(std::string_view clave, std::string& campo, std::size_t maxBytes) const {
+        const auto t = texto(clave);
+        if (!t) return;
+        std::string limpio = limpiarTexto(*t, maxBytes);
+        if (!limpio.empty()) campo = std::move(limpio);
+    }
+
+private:
+    std::unordered_map<std::string_view, std::string_view> valores_;
+};
+
+class Escritor {
+public:
+    void numero(std::string_view clave, double valor) { campo(clave, numeroTexto(valor)); }
+    void campo(std::string_view clave, std::string_view valor) {
+        s_.append(clave).append("=").append(valor).append("|");
+    }
+    std::string texto() && { return std::move(s_); }
+
+private:
+    std::string s_;
+};
+
+}  // namespace
+
+std::string numeroTexto(double valor) {
+    if (valor == 0) return "0";  // never "-0"
+    char buf[64];
+    const auto r = std::to_chars(buf, buf + sizeof buf, valor, std::chars_format::general, 14);
+    return std::string(buf, r.ptr);
+}
+
+std::string limpiarTexto(std::string_view s, std::size_t maxBytes) {
+    std::string out;
+    std::size_t i = 0;
+    while (i < s.size()) {
+        const unsigned char c = static_cast<unsigned char>(s[i]);
+        std::size_t largo;
+        char32_t cp;
+        if (c < 0x80) largo = 1, cp = c;
+        else if (c >= 0xC2 && c <= 0xDF) largo = 2, cp = c & 0x1F;
+        else if (c >= 0xE0 && c <= 0xEF) largo = 3, cp = c & 0x0F;
+        else if (c >= 0xF0 && c <= 0xF4) largo = 4, cp = c & 0x07;
+        else { ++i; continue; }  // a stray continuation byte, or one UTF-8 never uses
+        bool valido = i + largo <= s.size();
+        for (std::size_t k = 1; valido && k < largo; ++k) {
+            const unsigned char b = static_cast<unsigned char>(s[i + k]);
+            valido = (b & 0xC0) == 0x80;
+            cp = (cp << 6) | (b & 0x3F);
+        }
+        valido = valido && !(largo == 3 && cp < 0x800) && !(largo == 4 && (cp < 0x10000 || cp > 0x10FFFF)) &&
+                 !(cp >= 0xD800 && cp <= 0xDFFF);
+        if (!valido) { ++i; continue; }  // drop the lead byte; its followers are dropped as strays
+        const bool quitar = cp < 0x20 || cp == 0x7F || (cp >= 0x80 && cp < 0xA0) ||  // controls
+                            cp == 0x2028 || cp == 0x2029 ||                           // line breaks
+                            cp == '|' || cp == '=';                                   // the format's own
+        if (!quitar) {
+            if (out.size() + largo > maxBytes) break;
+            out.append(s.substr(i, largo));
+        }
+        i += largo;
+    }
+    return out;
+}
+
+std::string limpiarNombre(std::string_view nombre) { return limpiarTexto(nombre, kMaxNombre); }
+
+void reiniciarDatos(DatosGuardados& d, const Edicion& e, const Textos& textos) {
+    std::string idioma = std::move(d.idioma);
+    const std::array<Jugador, 17> antes = d.jugadores;
+    d = DatosGuardados{};
+    d.idioma = std::move(idioma);
+    for (int i = kJugadoresLocales + 1; i < int(d.jugadores.size()); ++i) d.jugadores[i] = antes[i];
+    for (int i = 1; i <= kJugadoresLocales; ++i) d.jugadores[i] = newPlayer(i, "", textos);
+    d.vidas = e.vidasiniciales;
+    d.vidasretry = e.vidasretryiniciales;
+    d.topevidas = e.topevidas;
+    d.reltiempoparavida = e.reltiempoparavida;
+    d.tiempoparavidamaximo = e.tiempoparavidamaximo;
+    d.tiempoparavidaminimo = e.tiempoparavidaminimo;
+    d.ultversioncode = codigoVersion(e);
+}
+
+std::string escribirDatos(const DatosGuardados& d, const Edicion& e) {
+    Escritor w;
+    w.numero("jugadorseleccionado", d.jugadorseleccionado);
+    w.numero("vidasretry", d.vidasretry);
+    w.numero("vidas", d.vidas);
+    w.numero("fechaultimavida", double(d.fechaultimavida));
+    w.numero("levelmaximo", d.levelmaximo);
+    w.numero("ultimolevel", d.ultimolevel);
+    w.numero("penultimolevel", d.penultimolevel);
+    w.numero("antepenultimolevel", d.antepenultimolevel);
+    w.campo("idioma", limpiarTexto(d.idioma, kMaxIdioma));
+    w.numero("signup", d.signup);
+    w.numero("rate", d.rate);
+    w.campo("version", limpiarTexto(e.version(), kMaxVersion));
+    w.numero("newversion", d.newversion);
+    w.numero("herradurasgastadas", d.herradurasgastadas);
+    w.numero("reltiempoparavida", d.reltiempoparavida);
+    w.numero("tiempoparavidamaximo", d.tiempoparavidamaximo);
+    w.numero("tiempoparavidaminimo", d.tiempoparavidaminimo);
+    w.numero("topevidas", d.topevidas);
+    w.numero("nfantasmas", d.nfantasmas);
+    w.numero("conectogamecenter", d.conectogamecenter);
+    w.numero("ultversioncode", double(codigoVersion(e)));  // always the build that writes
+    w.numero("logrosactualizados", d.logrosactualizados);
+    for (int i = 1; i <= kJugadoresLocales; ++i) {
+        const Jugador& j = d.jugadores[i];
+        const std::string n = std::to_string(i);
+        w.campo("nombre" + n, limpiarNombre(j.nombre));
+        w.numero("bestscore" + n, double(j.bestscore));
+        w.numero("bestlevel" + n, j.bestlevel);
+        w.numero("besttime" + n, j.besttime);
+        w.campo("logros" + n, repararLogros(j.logros));
+        if (i == 1) w.campo("avatar1", limpiarTexto(j.avatar, kMaxAvatar));
+    }
+    return std::move(w).texto();
+}
+
+void leerDatos(DatosGuardados& d, std::string_view text, const Edicion& e, const Textos& textos) {
+    using Exceso = Campos::Exceso;
+    reiniciarDatos(d, e, textos);
+    const Campos c(text);
+    if (c.vacio()) return;  // not one whole field: nothing to trust, as if there were no file
+
+    c.entero("jugadorseleccionado", d.jugadorseleccionado, 1, kJugadoresLocales, Exceso::Defecto);
+    c.entero("vidasretry", d.vidasretry, 0, kMaxContador);
+    c.entero("vidas", d.vidas, 0, kMaxContador);
+    c.entero("fechaultimavida", d.fechaultimavida, 0, kMaxFecha, Exceso::Defecto);
+    c.entero("levelmaximo", d.levelmaximo, 1, kMaxNivel);
+    c.entero("ultimolevel", d.ultimolevel, 1, kMaxNivel);
+    c.entero("penultimolevel", d.penultimolevel, 1, kMaxNivel);
+    c.entero("antepenultimolevel", d.antepenultimolevel, 1, kMaxNivel);
+    c.textoLimpio("idioma", d.idioma, kMaxIdioma);
+    c.entero("signup", d.signup, -kMaxContador, kMaxContador, Exceso::Defecto);
+    c.entero("rate", d.rate, 0, kMaxContador);
+    c.entero("newversion", d.newversion, 0, kMaxContador);
+    c.entero("herradurasgastadas", d.herradurasgastadas, 0, kMaxContador);
+    c.entero("nfantasmas", d.nfantasmas, 4, 8);
+    c.entero("conectogamecenter", d.conectogamecenter, 0, 1, Exceso::Defecto);
+    c.entero("ultversioncode", d.ultversioncode, 0, kMaxPuntos, Exceso::Defecto);
+    c.entero("logrosactualizados", d.logrosactualizados, 0, 1, Exceso::Defecto);
+    const auto version = c.texto("version");
+    if (version) d.ultversion = limpiarTexto(*version, kMaxVersion);
+
+    for (int i = 1; i <= kJugadoresLocales; ++i) {
+        Jugador& j = d.jugadores[i];
+        const std::string n = std::to_string(i);
+        if (const auto t = c.texto("nombre" + n)) j.nombre = limpiarNombre(*t);
+        c.entero("bestscore" + n, j.bestscore, 0, kMaxPuntos);
+        c.entero("bestlevel" + n, j.bestlevel, 1, kMaxNivel);
+        c.real("besttime" + n, j.besttime, kMaxReal);
+        if (j.besttime == 99.99) j.besttime = kSinTiempo;  // the "no time" mark of early builds
+        if (const auto t = c.texto("logros" + n)) j.logros = repararLogros(*t);
+    }
+    if (const auto t = c.texto("avatar1")) d.jugadores[1].avatar = limpiarTexto(*t, kMaxAvatar);
+
+    // Build-change rule: the regeneration settings belong to the build that runs, unless the
+    // file was written by this very build.
+    const bool mismabuild = version && d.ultversion == e.version() &&
+                            !(e.isAndroid && d.ultversioncode != codigoVersion(e));
+    if (mismabuild) {
+        c.real("reltiempoparavida", d.reltiempoparavida, kMaxReal);
+        c.entero("tiempoparavidamaximo", d.tiempoparavidamaximo, 1, kMaxSegundos);
+        c.entero("tiempoparavidaminimo", d.tiempoparavidaminimo, 1, kMaxSegundos);
+        c.entero("topevidas", d.topevidas, 1, kMaxNivel);
+    } else {
+        d.newversion = 0;
+        if (!e.isdeluxe()) {
+            d.versionantigua = d.ultversion == "1_0" || d.ultversion == "1_0_1";
+            d.regalopendiente = d.ultversion != e.version();
+        }
+    }
+
+    for (int i = 1; i <= kJugadoresLocales; ++i) {
+        Jugador& j = d.jugadores[i];
+        const Estatus s = getStatus(j.bestlevel, double(j.bestscore), textos);
+        j.status = s.nombre;
+        j.clase = s.clase;
+        j.color = s.color;
+    }
+}
+
+bool saveJugadores(const DatosGuardados& d, const Edicion& e, const std::filesystem::path& dir) {
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);  // first run: the directory may not exist yet
+    return eng::writeFileAtomically(dir / kArchivoDatos, escribirDatos(d, e));
+}
+
+void loadJugadores(DatosGuardados& d, const Edicion& e, const Textos& textos,
+                   const std::filesystem::path& dir) {
+    reiniciarDatos(d, e, textos);
+    if (e.flags.borrardatos) return;
+    const auto text = eng::readSmallFile(dir / kArchivoDatos, kMaxArchivoDatos);
+    if (!text) return;
+    leerDatos(d, *text, e, textos);
+}
+
+int contarjugadoresconpuntos(const DatosGuardados& d) {
+    int n = 0;
+    for (int i = 1; i <= kJugadoresLocales; ++i)
+        if (d.jugadores[i].bestscore > 0) ++n;
+    return n;
+}
+
+void trasCargarJugadores(DatosGuardados& d) {
+    d.zerarranking = contarjugadoresconpuntos(d) == 0;
+    const int s = d.jugadorseleccionado;
+    if (s < 1 || s > kJugadoresLocales || d.jugadores[s].nombre.empty()) d.jugadorseleccionado = 1;
+    // Slot 1 without a name stays "": it is shown as "Your name" and still plays.
+    d.nivelmedio = media(d.ultimolevel, d.penultimolevel, d.antepenultimolevel);
+}
+
+void registrarultimonivel(DatosGuardados& d, int nivel) {
+    d.antepenultimolevel = d.penultimolevel;
+    d.penultimolevel = d.ultimolevel;
+    d.ultimolevel = nivel;
+    d.nivelmedio = media(d.ultimolevel, d.penultimolevel, d.antepenultimolevel);
+}
+
+void nivelalcanzado(DatosGuardados& d, int nivel) {
+    if (nivel > d.ultimolevel) d.nivelmedio = media(nivel, d.penultimolevel, d.antepenultimolevel);
+    if (nivel > d.levelmaximo) d.levelmaximo = nivel;
+}
+
+}  // namespace zelmor

@@ -1,0 +1,109 @@
+// The saved state of the device (players, horseshoes, credits, settings) and `data.txt`, the
+// one file that keeps it: its text codec, the atomic save, the load, and what start-up derives
+// from it.
+#pragma once
+#include <array>
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "game/i18n/textos.hpp"
+#include "game/players/jugador.hpp"
+#include "game/shell/edicion.hpp"
+
+namespace zelmor {
+
+inline constexpr int kJugadoresLocales = 8;             // slots 1..8
+inline constexpr std::size_t kMaxNombre = 12;            // bytes of a `nombre`
+inline constexpr std::size_t kMaxArchivoDatos = 1 << 20;  // a bigger `data.txt` is not ours
+inline constexpr const char* kArchivoDatos = "data.txt";
+
+// Everything `saveJugadores` writes, under the game's names, plus what start-up derives from
+// it. The game's state inherits this, so the rest of the game reads `vidas` or
+// `jugadores[3].nombre` directly. The defaults here are those of a fresh install of the
+// shipped build; `reiniciarDatos` adjusts them to the running edition.
+struct DatosGuardados {
+    int jugadorseleccionado = 1;      // slot of the player who plays, 1..8
+    int vidasretry = 3;               // try-again credits
+    int vidas = 3;                    // horseshoes in hand
+    long long fechaultimavida = 0;    // device clock, seconds: the regeneration's reference
+    int levelmaximo = 1;
+    int ultimolevel = 1, penultimolevel = 1, antepenultimolevel = 1;  // last three counted runs
+    std::string idioma;               // set to the device's language before loading
+    int signup = 0;                   // carried unchanged
+    int rate = 0;                     // rate-us state
+    int newversion = 0;               // update notices shown
+    int herradurasgastadas = 0;       // charged run starts
+    double reltiempoparavida = 5;
+    int tiempoparavidamaximo = 1800, tiempoparavidaminimo = 900;  // seconds
+    int topevidas = 3;
+    int nfantasmas = 4;               // ghosts in the ranking, 4..8
+    int conectogamecenter = 0;        // 1 once the owner signed in to the game network
+    long long ultversioncode = 0;     // build code of the build that wrote the file
+    int logrosactualizados = 0;       // 1 once earned achievements reached the game network
+    // 1..8 the local players (saved); 9..16 the ghosts (never saved); 0 unused.
+    std::array<Jugador, 17> jugadores{};
+
+    // Derived, never saved.
+    double nivelmedio = 1;            // mean of the last three counted runs' levels
+    bool zerarranking = true;         // no local player has a best score above 0
+    std::string ultversion;           // `version` read from the file ("" when none)
+    bool versionantigua = false;      // the file came from "1_0" or "1_0_1" (free edition)
+    bool regalopendiente = false;     // the update gift is due at application start
+
+    bool operator==(const DatosGuardados&) const = default;
+};
+
+// Fresh-install state for the running edition: every default, eight empty players of class 0,
+// `vidas` = `vidasiniciales`. `idioma` and the ghosts (9..16) are left as they were.
+void reiniciarDatos(DatosGuardados& d, const Edicion& edicion, const Textos& textos);
+
+// The file's text: all 63 fields `key=value|`, numbers as `numeroTexto` writes them. Texts are
+// cleaned on the way out as well, so no value in memory can ever break the file.
+std::string escribirDatos(const DatosGuardados& d, const Edicion& edicion);
+
+// Replaces `d` by the state the text describes, starting from `reiniciarDatos`: fields in any
+// order, the last of a repeated key wins, unknown keys are ignored, and a missing, unreadable or
+// out-of-range value keeps its default (or is clamped) while the rest still loads. Then the
+// build-change rule, and the class of every slot. `d.idioma` must hold the device's language on
+// entry; it is kept when the file has none.
+void leerDatos(DatosGuardados& d, std::string_view text, const Edicion& edicion, const Textos& textos);
+
+// Writes `data.txt` in `dir` (created when missing) atomically. False when it could not be
+// written; the former file is then intact and the game carries on without telling anyone.
+bool saveJugadores(const DatosGuardados& d, const Edicion& edicion, const std::filesystem::path& dir);
+
+// Loads `data.txt` from `dir`. No file, an unreadable one, one above `kMaxArchivoDatos`, or the
+// `borrardatos` flag give the fresh state; the next save replaces the file.
+void loadJugadores(DatosGuardados& d, const Edicion& edicion, const Textos& textos,
+                   const std::filesystem::path& dir);
+
+// Start-up right after `loadJugadores`: `zerarranking`; a selected slot that is out of range or
+// nameless falls back to slot 1; `nivelmedio`. Slot 1 may stay nameless ("").
+void trasCargarJugadores(DatosGuardados& d);
+
+// Slots 1..8 whose best score is above 0.
+int contarjugadoresconpuntos(const DatosGuardados& d);
+
+// A counted run ended at `nivel` (the run's `partida.nivel`): the last three levels shift and
+// `nivelmedio` follows them.
+void registrarultimonivel(DatosGuardados& d, int nivel);
+
+// The next-level step reached `nivel`: above `ultimolevel` it lifts `nivelmedio` at once
+// (nothing shifts), and it raises `levelmaximo`.
+void nivelalcanzado(DatosGuardados& d, int nivel);
+
+inline void flogrosactualizados(DatosGuardados& d) { d.logrosactualizados = 1; }
+
+// A typed name made fit for the file: no "|", "=", control characters or line breaks, invalid
+// UTF-8 bytes dropped, and cut to 12 bytes between characters, never inside one.
+std::string limpiarNombre(std::string_view nombre);
+// The same cleaning with another length limit (language codes, avatar ids).
+std::string limpiarTexto(std::string_view texto, std::size_t maxBytes);
+
+// A number as the file (and the simulator) writes it: at most 14 significant digits, whole
+// numbers without a point: 3 -> "3", 59.99 -> "59.99".
+std::string numeroTexto(double valor);
+
+}  // namespace zelmor
