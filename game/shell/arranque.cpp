@@ -39,7 +39,6 @@ void Juego::arrancar() {
 
     // 3. screen metrics, menu geometry, per-platform settings
     static_cast<Perfil&>(*this) = calcularPerfil(device, eng.viewport(), eng.platform().wallClockSeconds());
-    Perfil::plataforma = Edicion::plataforma;
     static_cast<GeometriaMenu&>(*this) = ajustacoordenadabotones(isdeluxe(), device_alargado);
     ajustes = ajustesPlataforma(*this, tablet);
 

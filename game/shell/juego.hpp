@@ -14,6 +14,7 @@
 #include "game/shell/aleatorio.hpp"
 #include "game/shell/capas.hpp"
 #include "game/shell/edicion.hpp"
+#include "game/shell/pantallas.hpp"
 #include "game/shell/perfil.hpp"
 
 namespace zelmor {
@@ -39,7 +40,7 @@ extern const char* const kSonidos[];
 extern const int kNumSonidos;
 
 class Juego : public Edicion, public Perfil, public Capas, public DatosGuardados, public EstadoPartida,
-              public GeometriaMenu, public Banderas {
+              public GeometriaMenu, public Banderas, public Pantallas {
 public:
     // The saved values win over the running build's defaults of the same name.
     using DatosGuardados::reltiempoparavida;
@@ -71,6 +72,31 @@ public:
 
     // System events: application start, suspend, resume, exit.
     void eventoSistema(eng::SystemEvent e);
+
+    // ---- The run (game/rules) ----
+    bool hayVidas() const;
+    void play();                 // starts a normal run
+    void empezarpartida();       // starts the level partida.nivel
+    void jugar(int nivel);       // builds the level's board and displays
+    void arrancaelreloj();       // the level clock starts, once
+    void tictacnivel();          // every second of the level clock
+    // Called by the board:
+    void elcaballosemovio();     // after every jump
+    void elcaballoseequivoco();  // after every wrong tap
+    void tablerocompletado();    // on the completing jump, before its square is painted
+    void showpoints();           // after every new square in a normal run
+    void showAyuda(int error);
+    void ocultaayuda();
+    void mostrarayuda5();
+    void sumarbonus();           // one step of the time bonus
+    void nextLevel();
+    void mostrartarjetanivel();
+    void pararrelojes();
+    // The end of a run.
+    void tiempoAgotado();
+    void esperartoquefinal();
+    void terminarpartida();
+    void despuesdelapartida();
 
 private:
     void arrancar();

@@ -9,7 +9,6 @@ namespace zelmor {
 
 struct Perfil {
     std::string model;
-    std::string plataforma;
     std::string arquitectura;
     std::string idiomadispositivo;  // the device's language, "pt-PT" taken as "pt"
     std::string pais;

@@ -1,0 +1,80 @@
+// zelmor-sim's interpreter: one command a line, the real game on the headless backend with a
+// fake clock. A query prints one line; a command that cannot run is an error.
+#pragma once
+#include <filesystem>
+#include <iosfwd>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/audio.hpp"
+#include "engine/engine.hpp"
+#include "engine/headless/headless_platform.hpp"
+#include "game/shell/juego.hpp"
+
+namespace sim {
+
+struct Error : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// Plays nothing, remembers what was played, and checks that each sound file exists.
+class SimAudio : public eng::RecordingAudio {
+public:
+    explicit SimAudio(eng::Assets& assets) : assets_(assets) {}
+    void load(const std::string& file) override { assets_.checkSound(file); RecordingAudio::load(file); }
+    void play(const std::string& file, int channel) override { assets_.checkSound(file); RecordingAudio::play(file, channel); }
+
+private:
+    eng::Assets& assets_;
+};
+
+class Simulador {
+public:
+    Simulador(std::filesystem::path assetDir, bool strictAssets, std::ostream& out);
+    ~Simulador();
+
+    // Runs one line; throws Error with the reason when it cannot.
+    void run(const std::string& line);
+    bool quitting() const { return quit_; }
+
+private:
+    void start();
+    void stop();
+    void advance(int64_t ms);
+    void frame();
+    void tap(float x, float y);
+    std::string get(const std::string& name);
+    void press(const std::string& text);
+    void finish();
+    void shot(const std::string& file);
+    void checkAssets();
+    eng::Node* findNamed(eng::Node& n, const std::string& name);
+    zelmor::Juego& juego();
+
+    std::filesystem::path assetDir_;
+    bool strict_;
+    std::ostream& out_;
+    bool quit_ = false;
+
+    // before start
+    eng::DeviceInfo device_;
+    zelmor::BuildFlags flags_;
+    uint64_t seed_ = 1;
+    int64_t wallClock0_ = 1767225600;  // 2026-01-01 UTC
+    std::filesystem::path documents_;
+
+    // after start
+    std::unique_ptr<eng::Assets> assets_;
+    std::unique_ptr<SimAudio> audio_;
+    std::unique_ptr<eng::Fonts> fonts_;
+    std::unique_ptr<eng::HeadlessPlatform> platform_;
+    std::unique_ptr<eng::Engine> engine_;
+    std::unique_ptr<zelmor::Juego> juego_;
+    int64_t frameNo_ = 0;
+    int64_t gameTime_ = 0;  // ms across restarts, for the wall clock
+};
+
+}  // namespace sim

@@ -1,0 +1,153 @@
+// The table of names the simulator may read. Each entry turns one global into text.
+#include "game/shell/consulta.hpp"
+
+#include <functional>
+#include <map>
+
+#include "game/board/tablero.hpp"
+#include "game/shell/juego.hpp"
+
+namespace zelmor {
+
+namespace {
+
+std::string num(double v) { return numeroTexto(v); }
+std::string boolean(bool b) { return b ? "true" : "false"; }
+
+std::optional<std::string> campoJugador(const Jugador& j, const std::string& campo) {
+    if (campo == "id") return num(j.id);
+    if (campo == "nombre") return j.nombre;
+    if (campo == "bestlevel") return num(j.bestlevel);
+    if (campo == "bestscore") return num(double(j.bestscore));
+    if (campo == "besttime") return num(j.besttime);
+    if (campo == "logros") return j.logros;
+    if (campo == "avatar") return j.avatar;
+    if (campo == "status") return j.status;
+    if (campo == "clase") return num(j.clase);
+    return std::nullopt;
+}
+
+std::optional<std::string> campoTablero(const Tablero& t, const std::string& campo) {
+    if (campo == "laberinto") {
+        std::string s;
+        for (int i = 1; i <= t.laberinto.celdas(); ++i) {
+            if (i > 1) s += ",";
+            s += std::to_string(int(t.laberinto[i]));
+        }
+        return s;
+    }
+    if (campo == "nivel") return num(t.nivel);
+    if (campo == "tiempo") return num(t.tiempo);
+    if (campo == "color") return t.color;
+    if (campo == "columnas") return num(t.columnas);
+    if (campo == "filas") return num(t.filas);
+    if (campo == "nexttiempo") return num(t.nexttiempo);
+    if (campo == "pasos") return num(t.pasos);
+    if (campo == "pintados") return num(t.pintados);
+    if (campo == "colcaballo") return num(t.colcaballo);
+    if (campo == "filacaballo") return num(t.filacaballo);
+    if (campo == "caballo") return num(t.colcaballo) + "," + num(t.filacaballo);
+    if (campo == "estaCompletado") return boolean(t.estaCompletado);
+    if (campo == "activo") return boolean(t.activo);
+    if (campo == "error") return num(t.error);
+    if (campo == "tamanocuadro") return num(t.tamanocuadro);
+    if (campo == "yinicio") return num(t.yinicio);
+    if (campo == "resttotal") return num(t.resttotal);
+    return std::nullopt;
+}
+
+using Lector = std::function<std::string(const Juego&)>;
+
+const std::map<std::string, Lector>& globales() {
+#define N(name) {#name, [](const Juego& j) { return num(double(j.name)); }}
+#define B(name) {#name, [](const Juego& j) { return boolean(j.name); }}
+#define T(name) {#name, [](const Juego& j) { return std::string(j.name); }}
+    static const std::map<std::string, Lector> tabla = {
+        // saved state
+        N(jugadorseleccionado), N(vidasretry), N(vidas), N(fechaultimavida), N(levelmaximo), N(ultimolevel),
+        N(penultimolevel), N(antepenultimolevel), T(idioma), N(signup), N(rate), N(newversion),
+        N(herradurasgastadas), N(reltiempoparavida), N(tiempoparavidamaximo), N(tiempoparavidaminimo),
+        N(topevidas), N(nfantasmas), N(conectogamecenter), N(ultversioncode), N(logrosactualizados),
+        N(nivelmedio), B(zerarranking), T(ultversion), B(versionantigua), B(regalopendiente),
+        // run
+        N(fasejuego), B(juegodetenido), B(estajugando), B(timeattack), B(_parado), B(_tmrayudaactivo),
+        T(puntosnivel), N(puntosinicionivel), N(tiempolimitenivel), N(startbestscore), N(startbestlevel),
+        B(tiempomejorado), B(muestraranking), B(ayuda3mostrada), B(yasemovio), B(estaenpausa), B(reintentar),
+        N(sonidoactivo), B(pulsoboton), N(_xinicio), N(_yinicio),
+        // device and build
+        T(model), T(plataforma), T(arquitectura), T(pais), N(relpantalla), B(iPad), B(tablet),
+        B(device_alargado), B(devicelento), N(_W), N(_H), N(_WT), B(navidad), B(isiOs), B(isAndroid),
+        B(isAmazon), B(anuncios), B(unlimited), N(_retrypack), N(_vidaspack), N(herradurasgastadaspararesucitar),
+        N(herradurasgastadasparamianuncio), N(vidasiniciales), N(_nivelherradura), N(_nivelresucitar),
+        N(_niveltestresucitar), N(_TiempoNivelMaximo), N(toperetry), N(herradurasparaganarretry),
+        N(herradurasparaanuncios), N(herradurasgastadaspararateus), N(posicionbanner),
+        B(testcompartir), B(testmisbanners), B(testbotoncompartir), B(testtimeattack),
+        // menu geometry and flags set at start
+        N(yseljugador), N(ycristal), N(posbotones), N(posboton2), N(espacioentrebotones),
+        B(acabadeentrar), B(rankingactualizado), B(mostrobannerdeluxe), B(juegocargado), B(facebookonline),
+        B(variosidiomas), B(anunciovisible), T(appId), N(regalo), N(regalo1_0_1),
+    };
+#undef N
+#undef B
+#undef T
+    return tabla;
+}
+
+// "name[3].field" -> name, 3, field
+bool partir(const std::string& s, std::string& base, int& indice, std::string& campo) {
+    indice = -1;
+    campo.clear();
+    const auto corchete = s.find('[');
+    const auto punto = s.find('.', corchete == std::string::npos ? 0 : s.find(']'));
+    base = s.substr(0, std::min(corchete, punto));
+    if (corchete != std::string::npos) {
+        const auto cierre = s.find(']', corchete);
+        if (cierre == std::string::npos) return false;
+        try {
+            indice = std::stoi(s.substr(corchete + 1, cierre - corchete - 1));
+        } catch (...) {
+            return false;
+        }
+    }
+    if (punto != std::string::npos) campo = s.substr(punto + 1);
+    return true;
+}
+
+}  // namespace
+
+std::optional<std::string> consultar(const Juego& j, const std::string& nombre) {
+    if (auto it = globales().find(nombre); it != globales().end()) return it->second(j);
+    if (nombre == "version") return j.version();
+    if (nombre == "versioncode") return j.versioncode();
+    if (nombre == "isdeluxe") return boolean(j.isdeluxe());
+    if (nombre == "simulador") return boolean(j.flags.simulador);
+    if (nombre == "tablero.columnas") return num(j.tablero.columnas);
+    if (nombre == "tablero.filas") return num(j.tablero.filas);
+    if (nombre == "tablero.color") return j.tablero.color;
+    if (nombre == "urlapplink") return j.promo.urlapplink;
+    if (nombre == "urlbanner") return j.promo.urlbanner;
+    if (nombre == "bannerfile") return j.promo.bannerfile;
+    if (nombre == "nombretienda") return j.ajustes.nombretienda;
+    if (nombre == "nombregamecenter") return j.ajustes.nombregamecenter;
+
+    std::string base, campo;
+    int indice = -1;
+    if (!partir(nombre, base, indice, campo)) return std::nullopt;
+    if (base == "textos" && indice >= 1 && campo.empty()) return j.textos[indice];
+    if (base == "fallos" && indice >= 1 && indice <= 2 && campo.empty()) return num(j.fallos[size_t(indice)]);
+    if (base == "jugadores" && indice >= 1 && indice <= 16 && !campo.empty())
+        return campoJugador(j.jugadores[size_t(indice)], campo);
+    if (base == "partida" && indice < 0) {
+        if (campo == "score") return num(double(j.partida.score));
+        if (campo == "nivel") return num(j.partida.nivel);
+        if (campo == "record") return boolean(j.partida.record);
+        if (campo.rfind("jugador.", 0) == 0 && j.partida.jugador) return campoJugador(*j.partida.jugador, campo.substr(8));
+    }
+    if (base == "tablero1" && indice < 0) {
+        if (!j.tablero1) return campo.empty() ? std::optional<std::string>("none") : std::nullopt;
+        return campoTablero(*j.tablero1, campo);
+    }
+    return std::nullopt;
+}
+
+}  // namespace zelmor

@@ -1,0 +1,28 @@
+// The long-lived screens and widgets of the game, built hidden at start-up and kept for the
+// life of the app. Each is a module class in its folder that keeps its display group in `capa`.
+#pragma once
+#include <memory>
+
+namespace zelmor {
+
+class Juego;
+class Marcador;
+class Pausa;
+class TarjetaNivel;
+class Menu;
+class StatusBar;
+
+struct Pantallas {
+    Pantallas();
+    ~Pantallas();
+    std::unique_ptr<Marcador> marcador;        // scoreboard, game-over pennant, alert strips
+    std::unique_ptr<Pausa> objpausa;           // the pause screen
+    std::unique_ptr<TarjetaNivel> tarjeta;     // the level card
+    std::unique_ptr<StatusBar> objstatus;      // the status bar of play
+    std::unique_ptr<Menu> menu;                // the main menu
+
+    // Start-up steps 10 to 12: builds the screens in their order, then shows the menu.
+    void construirPantallas(Juego& juego);
+};
+
+}  // namespace zelmor
