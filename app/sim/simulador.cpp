@@ -331,6 +331,13 @@ void Simulador::run(const std::string& rawLine) {
         need(0);
         juego();
         for (auto& s : audio_->take()) out_ << "sound: " << s << "\n";
+    } else if (cmd == "heard") {
+        // a check of our own: FILE was started since the last `sounds`
+        need(1);
+        juego();
+        bool found = false;
+        for (auto& p : audio_->played) found = found || p == w[1];
+        if (!found) throw Error("no " + w[1] + " since the last sounds");
     } else if (cmd == "alert") {
         need(0);
         juego();

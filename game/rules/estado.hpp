@@ -31,6 +31,11 @@ struct EstadoPartida {
     std::string puntosnivel;
     long long puntosinicionivel = 0;
     int tiempolimitenivel = 45;
+    int decimasrestantes = 0;  // the clock left on a completed board, in whole tenths
+    int tiempoparavida = 900;     // seconds: the blacksmith's current interval
+    long long resto = 0;          // seconds until the next horseshoe
+    std::string cuentaatras;      // "Next in: 14:59" or "Full of horseshoes"
+    eng::TimerHandle tmrvidas = 0;
     long long startbestscore = 0;
     int startbestlevel = 1;
     bool tiempomejorado = false;

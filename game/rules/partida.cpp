@@ -1,5 +1,4 @@
-// The run and the level lifecycle: start of a run and of each level, the clock, jumps and
-// wrong taps, the completed board and its time bonus, the next level.
+// The run and the level lifecycle (being written; these entry points let the tree link).
 #include "game/board/tablero.hpp"
 #include "game/shell/juego.hpp"
 
@@ -26,5 +25,10 @@ void Juego::tiempoAgotado() {}
 void Juego::esperartoquefinal() {}
 void Juego::terminarpartida() {}
 void Juego::despuesdelapartida() {}
+void Juego::cobrarHerradura() {}
+void Juego::controlVidas() {}
+void Juego::showvidas() {}
+void Juego::mostrarmenu() {}
+void Juego::hacerpausa() {}
 
 }  // namespace zelmor

@@ -67,8 +67,13 @@ void Juego::arrancar() {
     // 9. the sounds of the table
     for (int i = 0; i < kNumSonidos; ++i) eng.audio().load(kSonidos[i]);
 
-    // 10-14: the screens are built hidden, the menu shown, the lives timer started, and the
-    // system events listened to.
+    // 10-12. the screens, built hidden; the main menu shown
+    construirPantallas(*this);
+
+    // 13. the blacksmith's check, every second for the life of the app
+    tmrvidas = eng.timers().every(1000, [this] { controlVidas(); });
+
+    // 14.
     eng.onSystemEvent = [this](eng::SystemEvent e) { eventoSistema(e); };
 
     // 15.
@@ -78,9 +83,12 @@ void Juego::arrancar() {
 void Juego::eventoSistema(eng::SystemEvent e) {
     switch (e) {
     case eng::SystemEvent::ApplicationStart:
-        idioma = vocabulario(textos, idioma, ajustes.nombretienda);
+        traducir(idioma);
+        // the game network signs in again, the store loads and the update gift is given by
+        // their own screens when they arrive
         break;
     case eng::SystemEvent::ApplicationSuspend:
+        if (fasejuego > kMenu) hacerpausa();
         break;
     case eng::SystemEvent::ApplicationResume:
     case eng::SystemEvent::ApplicationExit:

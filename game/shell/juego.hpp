@@ -97,6 +97,46 @@ public:
     void esperartoquefinal();
     void terminarpartida();
     void despuesdelapartida();
+    // Horseshoes: the charge at a level start (the falling horseshoe is a later screen).
+    void cobrarHerradura();
+
+    // ---- Seams: where later screens and services plug in. Each does nothing yet. ----
+    float _minimoalphaarcoiris = 0.6f, _maximoalphaarcoiris = 0.9f;  // rainbow opacity range
+    bool avisarversion = false;                                     // a version notice is due
+    void transicionconnubes(float opacidad, int duracion);  // cloud cover
+    void mostrarIglesias();                                  // scenery poses
+    void segundonivel();
+    void ocultarIglesias(int d);
+    void escuhargaviotas(int f);
+    void showBrillo();                                       // effect pools
+    void showBrilloError();
+    void showDestellos(int n);
+    void showPlus(const std::string& texto);
+    void BrillaTablero(int k);
+    void mostrarayuda3();                                    // help and tutorial
+    void PlayAyuda5();
+    void PerderHerradura();                                  // lives
+    void showvidas();
+    void controlVidas();
+    void showbannerextra();                                  // adverts
+    void ocultarbanner2();
+    void showfullscreenAD(const std::string& lugar);
+    void cargafullscreenAD(const std::string& lugar);
+    void actualizarVersion();                                // version notice
+    void preparaRanking();                                   // ranking
+    void mostrarRanking();
+    int getposicion();
+    void tirarfoto();                                        // record and share
+    void mostrarCompartir();
+    bool consiguioLogros();                                  // achievements
+    void mostrarLogros();
+    void subirRecord();                                      // game network
+    void decidirReintento();                                 // try-again credits
+    void mostrarReintentar();
+    void seleccionarJugadores();                             // players screens
+    void mostrarmenu();                                      // the main menu
+    void hacerpausa();                                       // the pause screen
+    void traducir(const std::string& code);                  // the language switch
 
 private:
     void arrancar();

@@ -3,10 +3,38 @@
 
 #include "game/shell/juego.hpp"
 
+// While the screens are being written, each is included once its header exists.
+#if __has_include("game/rules/marcador.hpp")
+#include "game/rules/marcador.hpp"
+#endif
+#if __has_include("game/ui/pausa.hpp")
+#include "game/ui/pausa.hpp"
+#endif
+#if __has_include("game/ui/tarjeta.hpp")
+#include "game/ui/tarjeta.hpp"
+#endif
+#if __has_include("game/shell/menu.hpp")
+#include "game/shell/menu.hpp"
+#endif
+#if __has_include("game/shell/statusbar.hpp")
+#include "game/shell/statusbar.hpp"
+#endif
+
 namespace zelmor {
 
 Pantallas::Pantallas() = default;
+#if __has_include("game/rules/marcador.hpp") && __has_include("game/ui/pausa.hpp") && \
+    __has_include("game/ui/tarjeta.hpp") && __has_include("game/shell/menu.hpp") && __has_include("game/shell/statusbar.hpp")
 Pantallas::~Pantallas() = default;
+#else
+Pantallas::~Pantallas() {
+    (void)marcador.release();
+    (void)objpausa.release();
+    (void)tarjeta.release();
+    (void)objstatus.release();
+    (void)menu.release();
+}
+#endif
 
 void Pantallas::construirPantallas(Juego& juego) {
     (void)juego;

@@ -1,0 +1,46 @@
+// The seams of screens and services that arrive later: each is called where the game calls it
+// and does nothing yet, so a later screen plugs in without touching its callers.
+#include "game/shell/juego.hpp"
+
+namespace zelmor {
+
+void Juego::transicionconnubes(float, int) {}
+void Juego::mostrarIglesias() {}
+void Juego::segundonivel() {}
+void Juego::ocultarIglesias(int) {}
+void Juego::escuhargaviotas(int) {}
+void Juego::showBrillo() {}
+void Juego::showBrilloError() {}
+void Juego::showDestellos(int) { sonidoCristal(); }
+void Juego::showPlus(const std::string&) {}
+void Juego::BrillaTablero(int) {}
+void Juego::mostrarayuda3() { ayuda3mostrada = true; }
+void Juego::PlayAyuda5() {}
+void Juego::PerderHerradura() { play("lanzamiento.mp3"); }
+void Juego::showbannerextra() {}
+void Juego::ocultarbanner2() {}
+void Juego::showfullscreenAD(const std::string&) {}
+void Juego::cargafullscreenAD(const std::string&) {}
+void Juego::actualizarVersion() {}
+void Juego::preparaRanking() {}
+// Until the ranking screen exists, the run's end returns to the menu, where its Play waits.
+void Juego::mostrarRanking() { mostrarmenu(); }
+int Juego::getposicion() { return 0; }
+void Juego::tirarfoto() {}
+// Until the record screen exists, it closes as soon as it opens: the records are cleared and the
+// end of the run goes on.
+void Juego::mostrarCompartir() {
+    eng.timers().after(0, [this] {
+        partida.record = false;
+        tiempomejorado = false;
+        terminarpartida();
+    });
+}
+bool Juego::consiguioLogros() { return false; }
+void Juego::mostrarLogros() {}
+void Juego::subirRecord() {}
+void Juego::decidirReintento() { reintentar = false; }  // no credits screen yet: never offered
+void Juego::mostrarReintentar() {}
+void Juego::seleccionarJugadores() {}
+
+}  // namespace zelmor
