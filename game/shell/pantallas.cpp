@@ -23,18 +23,7 @@
 namespace zelmor {
 
 Pantallas::Pantallas() = default;
-#if __has_include("game/rules/marcador.hpp") && __has_include("game/ui/pausa.hpp") && \
-    __has_include("game/ui/tarjeta.hpp") && __has_include("game/shell/menu.hpp") && __has_include("game/shell/statusbar.hpp")
 Pantallas::~Pantallas() = default;
-#else
-Pantallas::~Pantallas() {
-    (void)marcador.release();
-    (void)objpausa.release();
-    (void)tarjeta.release();
-    (void)objstatus.release();
-    (void)menu.release();
-}
-#endif
 
 void Pantallas::construirPantallas(Juego& juego) {
     (void)juego;
