@@ -35,13 +35,18 @@ bool syncDirectory(const std::filesystem::path& dir) {
     return ok;
 }
 
+// Hidden, next to the target, followed by six characters that mkostemp chooses.
+std::string temporaryPrefix(const std::filesystem::path& target) {
+    return "." + target.filename().string() + ".";
+}
+
 }  // namespace
 
 bool writeFileAtomically(const std::filesystem::path& target, std::string_view contents) {
     const std::filesystem::path dir = target.has_parent_path() ? target.parent_path() : ".";
     // A unique name, so two copies of the program saving at once cannot write into one
     // temporary; a kill between create and rename leaves only a hidden stray, never the target.
-    std::string pattern = (dir / ("." + target.filename().string() + ".XXXXXX")).string();
+    std::string pattern = (dir / (temporaryPrefix(target) + "XXXXXX")).string();
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
     const int fd = ::mkostemp(name.data(), O_CLOEXEC);
@@ -55,6 +60,18 @@ bool writeFileAtomically(const std::filesystem::path& target, std::string_view c
         return false;
     }
     return syncDirectory(dir);
+}
+
+void removeStrayTemporaries(const std::filesystem::path& target) {
+    const std::filesystem::path dir = target.has_parent_path() ? target.parent_path() : ".";
+    const std::string prefix = temporaryPrefix(target);
+    std::error_code ec;
+    for (auto it = std::filesystem::directory_iterator(dir, ec); !ec && it != std::filesystem::directory_iterator();
+         it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() == prefix.size() + 6 && name.starts_with(prefix) && it->is_regular_file(ec))
+            std::filesystem::remove(it->path(), ec);
+    }
 }
 
 std::optional<std::string> readSmallFile(const std::filesystem::path& path, std::size_t maxBytes) {

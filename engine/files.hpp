@@ -16,6 +16,10 @@ namespace eng {
 // step fails; the old file is then untouched and the temporary removed.
 bool writeFileAtomically(const std::filesystem::path& target, std::string_view contents);
 
+// Removes the temporaries that writes of `target` killed before their rename left behind.
+// Call it when no write of `target` can be under way (at start-up, before the first save).
+void removeStrayTemporaries(const std::filesystem::path& target);
+
 // The whole content of a regular file of at most `maxBytes` bytes. Nothing when the file does
 // not exist, cannot be read, is not a regular file, or is larger than `maxBytes`.
 std::optional<std::string> readSmallFile(const std::filesystem::path& path, std::size_t maxBytes);

@@ -20,9 +20,7 @@ constexpr long long kMaxFecha = 100'000'000'000;       // device clock seconds, 
 constexpr int kMaxNivel = 1000;
 constexpr int kMaxSegundos = 10'000'000;               // regeneration interval, ~4 months
 constexpr double kMaxReal = 1'000'000;
-constexpr std::size_t kMaxIdioma = 35;                 // longest sensible language tag
 constexpr std::size_t kMaxVersion = 32;
-constexpr std::size_t kMaxAvatar = 128;
 constexpr double kSinTiempo = 59.99;
 
 std::string_view sinEspacios(std::string_view s) {
@@ -302,6 +300,7 @@ bool saveJugadores(const DatosGuardados& d, const Edicion& e, const std::filesys
 void loadJugadores(DatosGuardados& d, const Edicion& e, const Textos& textos,
                    const std::filesystem::path& dir) {
     reiniciarDatos(d, e, textos);
+    eng::removeStrayTemporaries(dir / kArchivoDatos);  // left by a save killed before its rename
     if (e.flags.borrardatos) return;
     const auto text = eng::readSmallFile(dir / kArchivoDatos, kMaxArchivoDatos);
     if (!text) return;

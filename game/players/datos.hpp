@@ -16,6 +16,8 @@ namespace zelmor {
 
 inline constexpr int kJugadoresLocales = 8;             // slots 1..8
 inline constexpr std::size_t kMaxNombre = 12;            // bytes of a `nombre`
+inline constexpr std::size_t kMaxIdioma = 35;            // longest sensible language tag
+inline constexpr std::size_t kMaxAvatar = 128;           // a social-network user id
 inline constexpr std::size_t kMaxArchivoDatos = 1 << 20;  // a bigger `data.txt` is not ours
 inline constexpr const char* kArchivoDatos = "data.txt";
 
@@ -75,7 +77,8 @@ void leerDatos(DatosGuardados& d, std::string_view text, const Edicion& edicion,
 bool saveJugadores(const DatosGuardados& d, const Edicion& edicion, const std::filesystem::path& dir);
 
 // Loads `data.txt` from `dir`. No file, an unreadable one, one above `kMaxArchivoDatos`, or the
-// `borrardatos` flag give the fresh state; the next save replaces the file.
+// `borrardatos` flag give the fresh state; the next save replaces the file. Temporaries left
+// by a save that was killed are swept away.
 void loadJugadores(DatosGuardados& d, const Edicion& edicion, const Textos& textos,
                    const std::filesystem::path& dir);
 

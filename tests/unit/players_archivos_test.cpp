@@ -3,6 +3,7 @@
 #include <stdlib.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -52,6 +53,15 @@ TEST_F(PlayersArchivos, FailedReplaceKeepsTheOldFile) {
     EXPECT_TRUE(fs::is_empty(dir / "sub" / "data.txt"));
     EXPECT_EQ(std::distance(fs::directory_iterator(dir / "sub"), fs::directory_iterator()), 1);
     EXPECT_EQ(eng::readSmallFile(f, 100), "old|");
+}
+
+TEST_F(PlayersArchivos, SweepRemovesOnlyKilledSavesTemporaries) {
+    for (const char* n : {"data.txt", ".data.txt.a1B2c3", ".data.txt.zzzzzz", "data.txt.bak", ".data.txt.long-name", ".other.txt.a1B2c3"})
+        std::ofstream(dir / n) << "x";
+    eng::removeStrayTemporaries(dir / "data.txt");
+    auto quedan = entradas();
+    std::sort(quedan.begin(), quedan.end());
+    EXPECT_EQ(quedan, (std::vector<fs::path>{".data.txt.long-name", ".other.txt.a1B2c3", "data.txt", "data.txt.bak"}));
 }
 
 TEST_F(PlayersArchivos, ReadRefusesWhatIsNotASmallRegularFile) {
