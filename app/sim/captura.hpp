@@ -10,7 +10,7 @@
 
 namespace sim {
 
-std::unique_ptr<eng::Fonts> makeFonts(const std::filesystem::path& assetDir);
+std::unique_ptr<eng::Fonts> makeFonts(float pixelScale);
 // Draws the scene as the window would at pixelWidth x pixelHeight and writes a PNG.
 bool renderShot(eng::Node& root, eng::Assets& assets, eng::Fonts& fonts, int pixelWidth, int pixelHeight,
                 const std::string& file);

@@ -96,7 +96,7 @@ void Simulador::start() {
     if (juego_) throw Error("already started");
     assets_ = std::make_unique<eng::Assets>(assetDir_);
     audio_ = std::make_unique<SimAudio>(*assets_);
-    fonts_ = makeFonts(assetDir_);
+    fonts_ = makeFonts(eng::Viewport::fit(device_.pixelWidth, device_.pixelHeight).scale);
     platform_ = std::make_unique<eng::HeadlessPlatform>(device_, documents_, wallClock0_ + gameTime_ / 1000);
     engine_ = std::make_unique<eng::Engine>(*platform_, *audio_, *fonts_, *assets_,
                                             eng::Viewport::fit(device_.pixelWidth, device_.pixelHeight));

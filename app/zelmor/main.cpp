@@ -1,2 +1,31 @@
 // The desktop game: a window, the real game, 30 frames a second.
-int main() { return 0; }  // the window arrives with the desktop backend
+#include <chrono>
+#include <cstdio>
+#include <exception>
+
+#include "engine/sdl/desktop.hpp"
+#include "game/shell/juego.hpp"
+
+namespace {
+std::filesystem::path assetDir(const char* argv0) {
+    std::error_code ec;
+    auto beside = std::filesystem::absolute(argv0, ec).parent_path() / "assets";
+    if (std::filesystem::is_directory(beside, ec)) return beside;
+    return ZELMOR_ASSET_DIR;
+}
+}  // namespace
+
+int main(int, char** argv) {
+    try {
+        const auto dir = assetDir(argv[0]);
+        eng::Desktop desktop({.title = "Zelmor", .assetDir = dir});
+        eng::Engine engine(desktop.platform(), desktop.audio(), desktop.fonts(), eng::Assets(dir), desktop.viewport());
+        // every launch deals a new game
+        const auto seed = uint64_t(std::chrono::steady_clock::now().time_since_epoch().count());
+        zelmor::Juego juego(engine, zelmor::BuildFlags{}, seed);
+        return desktop.run(engine);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "zelmor: %s\n", e.what());
+        return 1;
+    }
+}
