@@ -1,11 +1,25 @@
-// Headless platform: folders, queued alerts and the fields that tests type into.
+// The headless platform's files, alerts and text fields.
 #include "engine/headless/headless_platform.hpp"
 
 #include <algorithm>
+#include <system_error>
 
 namespace eng {
 
 namespace fs = std::filesystem;
+
+HeadlessPlatform::HeadlessPlatform(fs::path documents, fs::path temp)
+    : documents_(std::move(documents)), temp_(std::move(temp)) {
+    if (temp_.empty()) temp_ = documents_ / ".tmp";
+}
+
+HeadlessPlatform::HeadlessPlatform(DeviceInfo device, fs::path documents, int64_t wallClockSeconds)
+    : HeadlessPlatform(std::move(documents)) {
+    info = std::move(device);
+    setWallClock(wallClockSeconds);
+}
+
+HeadlessPlatform::~HeadlessPlatform() = default;  // fields that outlive it find it gone
 
 fs::path HeadlessPlatform::documentsDir() {
     std::error_code ec;
@@ -14,42 +28,85 @@ fs::path HeadlessPlatform::documentsDir() {
 }
 
 fs::path HeadlessPlatform::tempDir() {
-    fs::path t = documents_ / ".tmp";
     std::error_code ec;
-    fs::create_directories(t, ec);
-    return t;
+    fs::create_directories(temp_, ec);
+    return temp_;
 }
 
-bool HeadlessPlatform::answer(int n) {
+void HeadlessPlatform::alert(const std::string& title, const std::string& message,
+                             const std::vector<std::string>& buttons, std::function<void(int)> done) {
+    alerts_.push_back({title, message, buttons, std::move(done)});
+}
+
+bool HeadlessPlatform::answer(int button) {
     if (alerts_.empty()) return false;
-    Alert a = std::move(alerts_.front());
-    if (n < 1 || n > int(a.buttons.size())) {
-        alerts_.front() = std::move(a);
-        return false;
-    }
+    const int count = std::max<int>(1, int(alerts_.front().buttons.size()));
+    if (button < 1 || button > count) return false;
+    // off the queue first: the answer may open the next alert
+    auto done = std::move(alerts_.front().done);
     alerts_.pop_front();
-    if (a.done) a.done(n);
+    if (done) done(button);
     return true;
 }
 
-// A field that tells its platform when it goes away.
-class TrackedField : public HeadlessTextField {
-public:
-    explicit TrackedField(HeadlessPlatform& p) : platform_(p) { platform_.fields_.push_back(this); }
-    ~TrackedField() override { std::erase(platform_.fields_, static_cast<HeadlessTextField*>(this)); }
+std::unique_ptr<TextField> HeadlessPlatform::newTextField() {
+    auto f = std::make_unique<HeadlessTextField>();
+    f->fields_ = fields_;
+    fields_->live.push_back(f.get());
+    return f;
+}
 
-private:
-    HeadlessPlatform& platform_;
-};
-
-std::unique_ptr<TextField> HeadlessPlatform::newTextField() { return std::make_unique<TrackedField>(*this); }
+HeadlessTextField* HeadlessPlatform::focusedField() const {
+    for (HeadlessTextField* f : fields_->live)
+        if (f->focused()) return f;
+    return nullptr;
+}
 
 HeadlessTextField* HeadlessPlatform::activeField() const {
-    for (auto* f : fields_)
-        if (f->focused()) return f;
-    for (auto it = fields_.rbegin(); it != fields_.rend(); ++it)
+    if (HeadlessTextField* f = focusedField()) return f;
+    for (auto it = fields_->live.rbegin(); it != fields_->live.rend(); ++it)
         if ((*it)->visible) return *it;
     return nullptr;
+}
+
+bool HeadlessPlatform::type(const std::string& text) {
+    HeadlessTextField* f = activeField();
+    if (!f) return false;
+    f->type(text);
+    return true;
+}
+
+bool HeadlessPlatform::submit() {
+    HeadlessTextField* f = activeField();
+    if (!f) return false;
+    f->submit();
+    return true;
+}
+
+HeadlessTextField::~HeadlessTextField() {
+    if (auto fields = fields_.lock()) std::erase(fields->live, this);
+}
+
+void HeadlessTextField::focus(bool on) {
+    if (on)  // the keyboard serves one field at a time
+        if (auto fields = fields_.lock())
+            for (HeadlessTextField* other : fields->live) other->focused_ = false;
+    focused_ = on;
+}
+
+void HeadlessTextField::type(const std::string& text) {
+    text_ += text;
+    if (onEditing) {
+        auto handler = onEditing;  // the handler may delete the field: it gets copies
+        handler(std::string(text_));
+    }
+}
+
+void HeadlessTextField::submit() {
+    if (onSubmitted) {
+        auto handler = onSubmitted;
+        handler(std::string(text_));
+    }
 }
 
 }  // namespace eng

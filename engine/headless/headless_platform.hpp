@@ -1,41 +1,34 @@
-// The headless platform of the simulator and the tests: device facts and the wall clock set by
-// the caller, a documents folder given by the caller, alerts queued until answered, and text
-// fields typed into by the caller.
+// The platform of the simulator and the tests: device facts and a wall clock the caller sets,
+// a documents folder the caller names, alerts that wait in a queue until the caller answers
+// them, and text fields the caller types into. Nothing here touches a display.
 #pragma once
 #include <deque>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/platform.hpp"
 
 namespace eng {
 
-class HeadlessTextField : public TextField {
-public:
-    const std::string& text() const override { return text_; }
-    void setText(const std::string& t) override { text_ = t; }
-    void focus(bool on) override { focused_ = on; }
-    bool focused() const override { return focused_; }
-    // What a player's keyboard would do.
-    void type(const std::string& s) {
-        text_ += s;
-        if (onEditing) onEditing(text_);
-    }
-    void submit() {
-        if (onSubmitted) onSubmitted(text_);
-    }
-
-private:
-    std::string text_;
-    bool focused_ = false;
-};
+class HeadlessTextField;
 
 class HeadlessPlatform : public Platform {
 public:
-    HeadlessPlatform(DeviceInfo device, std::filesystem::path documents, int64_t wallClock)
-        : device_(std::move(device)), documents_(std::move(documents)), wallClock_(wallClock) {}
+    // The temp folder defaults to ".tmp" inside the documents folder, so that removing the
+    // documents folder after a run leaves nothing behind.
+    explicit HeadlessPlatform(std::filesystem::path documents, std::filesystem::path temp = {});
+    HeadlessPlatform(DeviceInfo device, std::filesystem::path documents, int64_t wallClockSeconds);
+    ~HeadlessPlatform() override;
 
-    DeviceInfo device() const override { return device_; }
-    int64_t wallClockSeconds() const override { return wallClock_; }
-    void setWallClock(int64_t s) { wallClock_ = s; }
+    DeviceInfo info;  // what device() reports
+    DeviceInfo device() const override { return info; }
+
+    void setWallClock(int64_t epochSeconds) { wallMs_ = epochSeconds * 1000; }
+    void advanceWallClock(int64_t ms) { wallMs_ += ms; }  // the simulator moves it with game time
+    int64_t wallClockSeconds() const override { return wallMs_ / 1000; }
+
     std::filesystem::path documentsDir() override;
     std::filesystem::path tempDir() override;
 
@@ -45,24 +38,49 @@ public:
         std::function<void(int)> done;
     };
     void alert(const std::string& title, const std::string& message, const std::vector<std::string>& buttons,
-               std::function<void(int)> done) override {
-        alerts_.push_back({title, message, buttons, std::move(done)});
-    }
+               std::function<void(int)> done) override;
+    // The alert on screen (the oldest unanswered), or null.
     const Alert* openAlert() const { return alerts_.empty() ? nullptr : &alerts_.front(); }
-    // Presses button n (from 1) of the oldest open alert; false when there is none or no such button.
-    bool answer(int n);
+    size_t alertsWaiting() const { return alerts_.size(); }
+    // Presses button N (from 1) of the open alert; false when there is none or no such button.
+    bool answer(int button);
 
     std::unique_ptr<TextField> newTextField() override;
-    // The focused field, else the newest visible one; nullptr when there is none.
+    HeadlessTextField* focusedField() const;
+    // The field the caller's typing goes to: the focused one, else the newest visible one.
     HeadlessTextField* activeField() const;
+    // Type into / submit the active field; false when there is none.
+    bool type(const std::string& text);
+    bool submit();
 
 private:
-    DeviceInfo device_;
-    std::filesystem::path documents_;
-    int64_t wallClock_;
+    friend class HeadlessTextField;
+    struct Fields {
+        std::vector<HeadlessTextField*> live;
+    };
+
+    std::filesystem::path documents_, temp_;
+    int64_t wallMs_ = 1767225600LL * 1000;  // 2026-01-01 00:00 UTC
     std::deque<Alert> alerts_;
-    std::vector<HeadlessTextField*> fields_;  // not owned; removed when destroyed
-    friend class TrackedField;
+    std::shared_ptr<Fields> fields_ = std::make_shared<Fields>();
+};
+
+// A text field that holds its text; typing and submitting come from the caller.
+class HeadlessTextField : public TextField {
+public:
+    ~HeadlessTextField() override;
+    const std::string& text() const override { return text_; }
+    void setText(const std::string& text) override { text_ = text; }  // as a native field: no editing event
+    void focus(bool on) override;
+    bool focused() const override { return focused_; }
+    void type(const std::string& text);  // appends and fires onEditing
+    void submit();                       // fires onSubmitted
+
+private:
+    friend class HeadlessPlatform;
+    std::weak_ptr<HeadlessPlatform::Fields> fields_;
+    std::string text_;
+    bool focused_ = false;
 };
 
 }  // namespace eng

@@ -1,0 +1,243 @@
+// The window, its events and the paced frame loop.
+#include "engine/sdl/desktop.hpp"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "engine/sdl/desktop_platform.hpp"
+#include "engine/sdl/mixer_audio.hpp"
+#include "engine/sdl/scene_renderer.hpp"
+#include "engine/sdl/ttf_fonts.hpp"
+
+namespace eng {
+
+namespace {
+
+// A window of 2:3 that takes 90% of the usable height of the screen, or of its width when the
+// screen is narrower than that.
+void windowSize(int& w, int& h) {
+    SDL_Rect usable{0, 0, 1280, 800};
+    SDL_GetDisplayUsableBounds(0, &usable);
+    h = usable.h * 9 / 10;
+    w = h * 2 / 3;
+    if (w > usable.w * 9 / 10) {
+        w = usable.w * 9 / 10;
+        h = w * 3 / 2;
+    }
+    w = std::max(w, 160);
+    h = std::max(h, 240);
+}
+
+}  // namespace
+
+Desktop::Desktop(DesktopOptions options) : options_(std::move(options)) {
+    if (options_.framesPerSecond <= 0) options_.framesPerSecond = 30;
+    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");  // full screen stays while another window has the focus
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");  // the loop paces itself
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+        throw std::runtime_error(std::string("no display: ") + SDL_GetError());
+    int w = 0, h = 0;
+    windowSize(w, h);
+    window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) {
+        const std::string why = SDL_GetError();
+        SDL_Quit();
+        throw std::runtime_error("no window: " + why);
+    }
+    SDL_SetWindowMinimumSize(window_, 160, 240);
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) {
+        const std::string why = SDL_GetError();
+        SDL_DestroyWindow(window_);
+        SDL_Quit();
+        throw std::runtime_error("no renderer: " + why);
+    }
+    SDL_StopTextInput();  // SDL starts it; the keyboard types only into a focused field
+    platform_ = std::make_unique<DesktopPlatform>(window_, renderer_);
+    audio_ = std::make_unique<MixerAudio>(options_.assetDir);
+    fonts_ = std::make_unique<TtfFonts>(viewport().scale);
+}
+
+Desktop::~Desktop() {
+    fonts_.reset();
+    audio_.reset();
+    platform_.reset();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_Quit();
+}
+
+Platform& Desktop::platform() { return *platform_; }
+Audio& Desktop::audio() { return *audio_; }
+Fonts& Desktop::fonts() { return *fonts_; }
+TtfFonts& Desktop::ttfFonts() { return *fonts_; }
+
+Viewport Desktop::viewport() const {
+    int pw = 0, ph = 0;
+    SDL_GetRendererOutputSize(renderer_, &pw, &ph);
+    return Viewport::fit(pw, ph);
+}
+
+void Desktop::updateViewport(Engine& engine) {
+    const Viewport vp = viewport();
+    engine.setViewport(vp);
+    fonts_->setPixelScale(vp.scale);
+}
+
+int Desktop::run(Engine& engine) {
+    SceneRenderer scene(renderer_, engine.assets(), fonts_.get());
+    updateViewport(engine);
+    running_ = true;
+    engine.systemEvent(SystemEvent::ApplicationStart);
+
+    const int fps = options_.framesPerSecond;
+    const uint64_t freq = SDL_GetPerformanceFrequency();
+    const uint64_t start = SDL_GetPerformanceCounter();
+    frame_ = 0;
+    while (running_) {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) handle(e, engine);
+        if (!running_) break;
+        if (platform_->alertsWaiting()) {
+            platform_->showAlerts();
+            ignoreFocusUntil_ = frame_ + fps / 2;
+        }
+        updateSuspension(engine);
+
+        engine.frame(frame_ * 1000 / fps);  // frame n is at n * 1000 / 30 ms
+        if (!minimised_) draw(scene, engine);
+        ++frame_;
+
+        // Sleep until the next frame is due. Behind by more than a frame (a slow machine, an
+        // alert box held open): the clock jumps to now instead of running fast to catch up.
+        const uint64_t due = start + uint64_t(frame_) * freq / uint64_t(fps);
+        const uint64_t now = SDL_GetPerformanceCounter();
+        if (now < due) {
+            SDL_Delay(Uint32((due - now) * 1000 / freq));
+        } else if (now - due > freq / uint64_t(fps)) {
+            frame_ = int64_t((now - start) * uint64_t(fps) / freq);
+        }
+    }
+    engine.systemEvent(SystemEvent::ApplicationExit);
+    return 0;
+}
+
+void Desktop::updateSuspension(Engine& engine) {
+    bool away = minimised_ || !focused_;
+    if (away && !minimised_ && frame_ < ignoreFocusUntil_) away = false;
+    if (away == suspended_) return;
+    suspended_ = away;
+    engine.systemEvent(away ? SystemEvent::ApplicationSuspend : SystemEvent::ApplicationResume);
+}
+
+void Desktop::mouse(Phase phase, int wx, int wy, Engine& engine) {
+    // mouse positions are in window points; the content area is laid out in pixels
+    int ww = 1, wh = 1, pw = 1, ph = 1;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    SDL_GetRendererOutputSize(renderer_, &pw, &ph);
+    const float px = float(wx) * float(pw) / float(std::max(ww, 1));
+    const float py = float(wy) * float(ph) / float(std::max(wh, 1));
+    const Viewport& vp = engine.viewport();
+    const Vec2 p = vp.toContent(px, py);
+    if (phase == Phase::Began) {
+        // a click on a text field gives it the keyboard and goes no further
+        for (SdlTextField* f : platform_->fields()) {
+            if (!f->visible || f->alpha <= 0) continue;
+            if (std::fabs(p.x - f->x) <= f->width / 2 && std::fabs(p.y - f->y) <= f->height / 2) {
+                f->focus(true);
+                return;
+            }
+        }
+        mouseDown_ = true;
+    } else if (!mouseDown_) {
+        return;
+    }
+    if (phase == Phase::Ended) mouseDown_ = false;
+    lastTouch_ = p;
+    engine.touch(phase, p.x, p.y);
+}
+
+void Desktop::handle(const SDL_Event& e, Engine& engine) {
+    switch (e.type) {
+        case SDL_QUIT: running_ = false; break;
+        case SDL_WINDOWEVENT:
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_SIZE_CHANGED: updateViewport(engine); break;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    focused_ = false;
+                    if (mouseDown_) {  // the finger was lifted somewhere we cannot see
+                        mouseDown_ = false;
+                        engine.touch(Phase::Cancelled, lastTouch_.x, lastTouch_.y);
+                    }
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED: focused_ = true; break;
+                case SDL_WINDOWEVENT_MINIMIZED: minimised_ = true; break;
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_MAXIMIZED:
+                case SDL_WINDOWEVENT_SHOWN: minimised_ = false; break;
+                default: break;
+            }
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.button == SDL_BUTTON_LEFT) mouse(Phase::Began, e.button.x, e.button.y, engine);
+            break;
+        case SDL_MOUSEMOTION:
+            if (mouseDown_) mouse(Phase::Moved, e.motion.x, e.motion.y, engine);
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.button == SDL_BUTTON_LEFT) mouse(Phase::Ended, e.button.x, e.button.y, engine);
+            break;
+        case SDL_TEXTINPUT:
+            if (SdlTextField* f = platform_->focusedField()) f->insert(e.text.text);
+            break;
+        case SDL_KEYDOWN: {
+            const SDL_Keycode k = e.key.keysym.sym;
+            const bool ctrl = (e.key.keysym.mod & KMOD_CTRL) != 0;
+            if (ctrl && k == SDLK_q) {
+                running_ = false;
+            } else if (k == SDLK_F11 && !e.key.repeat) {
+                const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+                SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+            } else if (k == SDLK_ESCAPE && !e.key.repeat) {
+                engine.key(Key::Escape);
+            } else if (k == SDLK_AC_BACK && !e.key.repeat) {
+                engine.key(Key::Back);
+            } else if (SdlTextField* f = platform_->focusedField()) {
+                if (k == SDLK_BACKSPACE) f->backspace();
+                else if ((k == SDLK_RETURN || k == SDLK_KP_ENTER) && !e.key.repeat) f->submit();
+            }
+            break;
+        }
+        default: break;
+    }
+}
+
+void Desktop::draw(SceneRenderer& scene, Engine& engine) {
+    const Color m = options_.margin;
+    SDL_SetRenderDrawColor(renderer_, m.r, m.g, m.b, 255);
+    SDL_RenderClear(renderer_);
+    scene.draw(engine.root(), engine.viewport());
+    drawFields(scene, engine.viewport(), engine.now());
+    SDL_RenderPresent(renderer_);
+}
+
+void Desktop::drawFields(SceneRenderer& scene, const Viewport& vp, int64_t nowMs) {
+    for (SdlTextField* f : platform_->fields()) {
+        if (!f->visible || f->alpha <= 0) continue;
+        // a long text is cut at the box's edges
+        const SDL_Rect clip{int(vp.offsetX + (f->x - f->width / 2) * vp.scale) - 1,
+                            int(vp.offsetY + (f->y - f->height / 2) * vp.scale) - 1,
+                            int(f->width * vp.scale) + 3, int(f->height * vp.scale) + 3};
+        SDL_RenderSetClipRect(renderer_, &clip);
+        scene.draw(f->look(*fonts_, nowMs), vp);
+        SDL_RenderSetClipRect(renderer_, nullptr);
+    }
+}
+
+}  // namespace eng

@@ -1,0 +1,81 @@
+// The desktop game's window and loop. Usage, the whole of a desktop main():
+//
+//     eng::Desktop desktop({.title = "Zelmor", .assetDir = dir});  // throws when there is no display
+//     eng::Engine engine(desktop.platform(), desktop.audio(), desktop.fonts(),
+//                        eng::Assets(dir), desktop.viewport());
+//     buildTheGame(engine);       // the start-up script, run on the engine
+//     return desktop.run(engine); // application start, 30 frames a second, application exit
+//
+// The window opens at 2:3 within the screen, resizable and sharp on HiDPI screens; the content
+// area is letterboxed at the top and the pictures follow the pixel scale. The mouse is the
+// finger; Escape goes to the game as the Escape key, F11 toggles full screen, Ctrl+Q or closing
+// the window quits. Losing the focus or minimising is the suspend event, getting it back the
+// resume event.
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/engine.hpp"
+
+struct SDL_Window;
+struct SDL_Renderer;
+union SDL_Event;
+
+namespace eng {
+
+class DesktopPlatform;
+class MixerAudio;
+class TtfFonts;
+class SceneRenderer;
+
+struct DesktopOptions {
+    std::string title = "Zelmor";
+    std::filesystem::path assetDir;  // where the sounds are (the engine's Assets has the same)
+    // What shows where the game draws nothing: black, the usual frame of a letterboxed picture.
+    Color margin{0, 0, 0, 255};
+    int framesPerSecond = 30;
+};
+
+class Desktop {
+public:
+    explicit Desktop(DesktopOptions options = {});
+    ~Desktop();
+    Desktop(const Desktop&) = delete;
+    Desktop& operator=(const Desktop&) = delete;
+
+    Platform& platform();
+    Audio& audio();
+    Fonts& fonts();
+    TtfFonts& ttfFonts();
+    // How the content area sits in the window now.
+    Viewport viewport() const;
+
+    // Sends the application-start event, runs frames until the player quits, sends the
+    // application-exit event. Returns the program's exit status.
+    int run(Engine& engine);
+    void quit() { running_ = false; }  // from a handler: the loop ends after this frame
+
+private:
+    void handle(const SDL_Event& e, Engine& engine);
+    void mouse(Phase phase, int windowX, int windowY, Engine& engine);
+    void updateViewport(Engine& engine);
+    void updateSuspension(Engine& engine);
+    void draw(SceneRenderer& scene, Engine& engine);
+    void drawFields(SceneRenderer& scene, const Viewport& vp, int64_t nowMs);
+
+    DesktopOptions options_;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<DesktopPlatform> platform_;
+    std::unique_ptr<MixerAudio> audio_;
+    std::unique_ptr<TtfFonts> fonts_;
+    bool running_ = false;
+    bool focused_ = true, minimised_ = false, suspended_ = false;
+    int64_t frame_ = 0;
+    int64_t ignoreFocusUntil_ = 0;  // frame: our own alert box takes the focus for a moment
+    bool mouseDown_ = false;
+    Vec2 lastTouch_{};
+};
+
+}  // namespace eng

@@ -1,0 +1,233 @@
+// Device facts, folders, alerts and the text field of the desktop.
+#include "engine/sdl/desktop_platform.hpp"
+
+#include <SDL.h>
+#include <pwd.h>
+#include <sys/utsname.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <ctime>
+#include <system_error>
+
+namespace eng {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path home() {
+    if (const char* h = std::getenv("HOME"); h && *h) return h;
+    if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_dir) return pw->pw_dir;
+    return fs::current_path();
+}
+
+// $VARIABLE when it names an absolute folder (as the XDG rules require), else ~/fallback.
+fs::path xdgDir(const char* variable, const char* fallback) {
+    if (const char* v = std::getenv(variable); v && *v == '/') return fs::path(v) / "zelmor";
+    return home() / fallback / "zelmor";
+}
+
+// The language code as phones give it: "pt", "es"; Chinese by its script, "zh-Hans" or
+// "zh-Hant", since that is what chooses between the two vocabularies.
+void readLocale(DeviceInfo& d) {
+    std::string lang, country;
+    if (SDL_Locale* locales = SDL_GetPreferredLocales()) {
+        if (locales[0].language) {
+            lang = locales[0].language;
+            if (locales[0].country) country = locales[0].country;
+        }
+        SDL_free(locales);
+    }
+    if (lang.empty()) {  // "pt_BR.UTF-8"
+        for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+            const char* v = std::getenv(var);
+            if (!v || !*v) continue;
+            std::string s = v;
+            s = s.substr(0, s.find_first_of(".@"));
+            if (s == "C" || s == "POSIX") break;
+            const size_t us = s.find('_');
+            lang = s.substr(0, us);
+            if (us != std::string::npos) country = s.substr(us + 1);
+            break;
+        }
+    }
+    if (lang.empty()) lang = "en";
+    if (lang == "zh") {
+        const bool traditional = country == "TW" || country == "HK" || country == "MO";
+        lang = traditional ? "zh-Hant" : "zh-Hans";
+    }
+    d.language = lang;
+    d.country = country.empty() ? "US" : country;
+}
+
+}  // namespace
+
+DesktopPlatform::DesktopPlatform(SDL_Window* window, SDL_Renderer* renderer)
+    : window_(window), renderer_(renderer) {
+    facts_.model = "Desktop";
+    utsname u{};
+    if (uname(&u) == 0) facts_.arch = u.machine;
+    readLocale(facts_);
+    documents_ = xdgDir("XDG_DATA_HOME", ".local/share");
+    temp_ = xdgDir("XDG_CACHE_HOME", ".cache");
+}
+
+DesktopPlatform::~DesktopPlatform() = default;
+
+DeviceInfo DesktopPlatform::device() const {
+    DeviceInfo d = facts_;
+    int w = 0, h = 0;
+    if (renderer_ && SDL_GetRendererOutputSize(renderer_, &w, &h) == 0 && w > 0 && h > 0) {
+        d.pixelWidth = w;
+        d.pixelHeight = h;
+    }
+    return d;
+}
+
+int64_t DesktopPlatform::wallClockSeconds() const { return int64_t(std::time(nullptr)); }
+
+fs::path DesktopPlatform::documentsDir() {
+    std::error_code ec;
+    fs::create_directories(documents_, ec);
+    return documents_;
+}
+
+fs::path DesktopPlatform::tempDir() {
+    std::error_code ec;
+    fs::create_directories(temp_, ec);
+    return temp_;
+}
+
+void DesktopPlatform::alert(const std::string& title, const std::string& message,
+                            const std::vector<std::string>& buttons, std::function<void(int)> done) {
+    alerts_.push_back({title, message, buttons, std::move(done)});
+}
+
+void DesktopPlatform::showAlerts() {
+    while (!alerts_.empty()) {
+        Alert a = std::move(alerts_.front());
+        alerts_.pop_front();
+        std::vector<std::string> labels = a.buttons;
+        if (labels.empty()) labels.push_back("OK");
+        std::vector<SDL_MessageBoxButtonData> buttons;
+        for (size_t i = 0; i < labels.size(); ++i) {
+            Uint32 flags = 0;
+            if (i == 0) flags |= SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT;  // the first is the "No"
+            if (i + 1 == labels.size()) flags |= SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT;
+            buttons.push_back({flags, int(i) + 1, labels[i].c_str()});
+        }
+        const Uint32 boxFlags = SDL_MESSAGEBOX_INFORMATION | SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT;
+        const SDL_MessageBoxData data{boxFlags, window_, a.title.c_str(), a.message.c_str(), int(buttons.size()),
+                                      buttons.data(), nullptr};
+        int pressed = 0;
+        if (SDL_ShowMessageBox(&data, &pressed) != 0) {
+            SDL_Log("alert \"%s\" cannot be shown (%s): taken as its first button", a.message.c_str(), SDL_GetError());
+            pressed = 1;
+        }
+        if (pressed < 1) pressed = 1;  // closed without a button: as the first, the "No"
+        if (a.done) a.done(pressed);
+    }
+}
+
+std::unique_ptr<TextField> DesktopPlatform::newTextField() {
+    std::unique_ptr<SdlTextField> f(new SdlTextField());
+    f->fields_ = fields_;
+    fields_->live.push_back(f.get());
+    return f;
+}
+
+SdlTextField* DesktopPlatform::focusedField() const {
+    for (SdlTextField* f : fields_->live)
+        if (f->focused()) return f;
+    return nullptr;
+}
+
+// ---- the text field ----
+
+SdlTextField::SdlTextField() {
+    Node& box = newRoundedRect(look_, 0, 0, 0, 0, 4);
+    box.color = {255, 255, 255, 235};
+    box.strokeColor = {120, 120, 120, 255};
+    box.strokeWidth = 1;
+    Node& label = newText(look_, "", 0, 0, 20);
+    label.color = {20, 20, 20, 255};
+    label.anchorX = 0;
+    label.anchorY = 0;
+    Node& caret = newRect(look_, 0, 0, 1.5f, 10);
+    caret.color = {20, 20, 20, 255};
+}
+
+Node& SdlTextField::look(Fonts& fonts, int64_t nowMs) {
+    const float size = std::min(fontSize, height * 0.7f);
+    if (measuredText_ != text_ || measuredSize_ != size) {
+        measured_ = fonts.measure(text_.empty() ? std::string(" ") : text_, size, 0);
+        if (text_.empty()) measured_.x = 0;
+        measuredText_ = text_;
+        measuredSize_ = size;
+    }
+    const auto& parts = look_.children();
+    Node& box = *parts[0];
+    Node& label = *parts[1];
+    Node& caret = *parts[2];
+    look_.x = x;
+    look_.y = y;
+    look_.alpha = alpha;
+    look_.visible = visible;
+    box.width = width;
+    box.height = height;
+    const float pad = std::min(6.f, width / 10), inner = width - 2 * pad;
+    // a text longer than the box shows its end, where the typing is
+    const float shift = std::max(0.f, measured_.x - inner);
+    if (label.text != text_) label.text = text_;
+    label.fontSize = size;
+    label.x = -width / 2 + pad - shift;
+    label.y = -measured_.y / 2;
+    caret.x = label.x + measured_.x + 1;
+    caret.height = measured_.y * 0.8f;
+    caret.visible = focused_ && (nowMs / 500) % 2 == 0;
+    return look_;
+}
+
+SdlTextField::~SdlTextField() {
+    if (focused_) SDL_StopTextInput();
+    if (auto fields = fields_.lock()) std::erase(fields->live, this);
+}
+
+void SdlTextField::focus(bool on) {
+    if (on == focused_) return;
+    if (on)
+        if (auto fields = fields_.lock())
+            for (SdlTextField* other : fields->live) other->focused_ = false;
+    focused_ = on;
+    if (on) SDL_StartTextInput();
+    else SDL_StopTextInput();
+}
+
+void SdlTextField::edited() {
+    if (!onEditing) return;
+    auto handler = onEditing;  // the handler may delete the field: it gets a copy
+    handler(std::string(text_));
+}
+
+void SdlTextField::insert(const std::string& typed) {
+    text_ += typed;
+    edited();
+}
+
+void SdlTextField::backspace() {
+    if (text_.empty()) return;
+    size_t i = text_.size() - 1;
+    while (i > 0 && (static_cast<unsigned char>(text_[i]) & 0xC0) == 0x80) --i;  // a whole character
+    text_.erase(i);
+    edited();
+}
+
+void SdlTextField::submit() {
+    if (!onSubmitted) return;
+    auto handler = onSubmitted;
+    handler(std::string(text_));
+}
+
+}  // namespace eng

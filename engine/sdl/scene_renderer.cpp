@@ -1,0 +1,265 @@
+// The scene walk and the geometry of each kind of node.
+#include "engine/sdl/scene_renderer.hpp"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <functional>
+
+#include "engine/sdl/shapes.hpp"
+
+namespace eng {
+
+namespace {
+
+// A text not drawn for this many frames gives its picture back (a clock's old seconds, the
+// texts of a closed screen); it is drawn again if it comes back.
+constexpr uint64_t kTextKeepFrames = 150;
+constexpr uint64_t kSweepEveryFrames = 90;
+
+uint32_t bits(float f) {
+    uint32_t u;
+    std::memcpy(&u, &f, sizeof u);
+    return u;
+}
+
+// Pixels per unit of the node's own coordinates, for choosing how finely to draw curves.
+float pixelsPerUnit(const Affine& t) { return std::sqrt(std::fabs(t.a * t.d - t.b * t.c)); }
+
+float variantFor(float scale) { return scale >= 4 ? 4.f : scale >= 2 ? 2.f : 1.f; }
+
+}  // namespace
+
+size_t SceneRenderer::TextHash::operator()(const TextKeyView& k) const {
+    size_t h = std::hash<std::string_view>{}(k.text);
+    for (uint32_t v : {bits(k.size), bits(k.wrap), bits(k.scale), uint32_t(k.align)})
+        h ^= size_t(v) + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+    return h;
+}
+
+bool SceneRenderer::TextEqual::operator()(const TextKeyView& a, const TextKeyView& b) const {
+    return a.size == b.size && a.wrap == b.wrap && a.scale == b.scale && a.align == b.align && a.text == b.text;
+}
+
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, Assets& assets, TextRasterizer* text)
+    : renderer_(renderer), assets_(assets), text_(text) {
+    vertices_.reserve(4096);
+    indices_.reserve(8192);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+SceneRenderer::~SceneRenderer() {
+    for (auto& [name, p] : pictures_)
+        if (p.texture) SDL_DestroyTexture(p.texture);
+    for (auto& [key, t] : texts_)
+        if (t.texture) SDL_DestroyTexture(t.texture);
+}
+
+void SceneRenderer::draw(const Node& root, const Viewport& viewport) {
+    viewport_ = viewport;
+    ++frame_;
+    if (variantFor(viewport.scale) != variantScale_) {  // another variant of every picture is due
+        for (auto& [name, p] : pictures_)
+            if (p.texture) SDL_DestroyTexture(p.texture);
+        pictures_.clear();
+        variantScale_ = variantFor(viewport.scale);
+    }
+    const Affine toPixels{viewport.scale, 0, 0, viewport.scale, viewport.offsetX, viewport.offsetY};
+    drawNode(root, toPixels, 1);
+    if (frame_ % kSweepEveryFrames == 0) forgetOldTexts();
+}
+
+void SceneRenderer::drawNode(const Node& n, const Affine& parent, float parentAlpha) {
+    if (!n.visible) return;
+    const float alpha = parentAlpha * std::clamp(n.alpha, 0.f, 1.f);
+    if (alpha <= 0) return;
+    const Affine t = parent * n.localTransform();
+    switch (n.kind()) {
+        case Kind::Group: break;
+        case Kind::Image: drawPicture(n, n.image, t, alpha); break;
+        case Kind::Frames:
+            if (!n.frames.empty()) {
+                const int count = int(n.frames.size());
+                drawPicture(n, n.frames[size_t(((n.frame % count) + count) % count)], t, alpha);
+            }
+            break;
+        case Kind::Text: drawText(n, t, alpha); break;
+        case Kind::Rect: drawRect(n, t, alpha); break;
+        case Kind::Line: drawLine(n, t, alpha); break;
+        case Kind::Polygon: drawPolygon(n, t, alpha); break;
+    }
+    for (const auto& child : n.children()) drawNode(*child, t, alpha);
+}
+
+SDL_Color SceneRenderer::tint(Color c, float alpha) {
+    return {c.r, c.g, c.b, uint8_t(std::lround(float(c.a) * std::clamp(alpha, 0.f, 1.f)))};
+}
+
+int SceneRenderer::vertex(const Affine& t, Vec2 p, SDL_Color c, float u, float v) {
+    const Vec2 q = t.apply(p);
+    vertices_.push_back({{q.x, q.y}, c, {u, v}});
+    return int(vertices_.size()) - 1;
+}
+
+void SceneRenderer::flush(SDL_Texture* texture) {
+    if (!indices_.empty())
+        SDL_RenderGeometry(renderer_, texture, vertices_.data(), int(vertices_.size()), indices_.data(),
+                           int(indices_.size()));
+    vertices_.clear();
+    indices_.clear();
+}
+
+void SceneRenderer::quad(const Affine& t, float x0, float y0, float x1, float y1, SDL_Color c) {
+    const int a = vertex(t, {x0, y0}, c, 0, 0), b = vertex(t, {x1, y0}, c, 1, 0);
+    const int d = vertex(t, {x1, y1}, c, 1, 1), e = vertex(t, {x0, y1}, c, 0, 1);
+    indices_.insert(indices_.end(), {a, b, d, a, d, e});
+}
+
+void SceneRenderer::fan(const Affine& t, const std::vector<Vec2>& pts, Vec2 centre, SDL_Color c) {
+    const int mid = vertex(t, centre, c);
+    const int first = int(vertices_.size());
+    for (Vec2 p : pts) vertex(t, p, c);
+    const int n = int(pts.size());
+    for (int i = 0; i < n; ++i) indices_.insert(indices_.end(), {mid, first + i, first + (i + 1) % n});
+}
+
+void SceneRenderer::triangles(const Affine& t, const std::vector<Vec2>& corners, SDL_Color c) {
+    for (Vec2 p : corners) indices_.push_back(vertex(t, p, c));
+}
+
+SDL_Texture* SceneRenderer::picture(const std::string& file) {
+    if (auto it = pictures_.find(file); it != pictures_.end()) return it->second.texture;
+    Picture p;
+    if (!assets_.checkPicture(file)) {  // reported once when missing
+        const std::string path = assets_.picturePath(file, viewport_.scale).string();
+        p.texture = IMG_LoadTexture(renderer_, path.c_str());
+        if (p.texture) {
+            SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(p.texture, SDL_ScaleModeLinear);
+        } else {
+            SDL_Log("picture %s cannot be read: %s", path.c_str(), IMG_GetError());
+        }
+    }
+    pictures_.emplace(file, p);
+    return p.texture;
+}
+
+void SceneRenderer::drawPicture(const Node& n, const std::string& file, const Affine& t, float alpha) {
+    const Vec2 s = n.contentSize();
+    SDL_Texture* tex = picture(file);
+    if (!tex) {
+        drawPlaceholder(s.x, s.y, t, alpha);
+        return;
+    }
+    quad(t, 0, 0, s.x, s.y, tint(n.color, alpha));
+    flush(tex);
+}
+
+// Magenta and black checks in a white frame: nobody mistakes it for a finished picture.
+void SceneRenderer::drawPlaceholder(float w, float h, const Affine& t, float alpha) {
+    if (w <= 0 || h <= 0) return;
+    const float cell = std::clamp(std::min(w, h) / 4, 2.f, 16.f);
+    const SDL_Color magenta = tint({255, 0, 255, 255}, alpha), black = tint({0, 0, 0, 255}, alpha);
+    int row = 0;
+    for (float y = 0; y < h; y += cell, ++row) {
+        int col = 0;
+        for (float x = 0; x < w; x += cell, ++col)
+            quad(t, x, y, std::min(x + cell, w), std::min(y + cell, h), (row + col) % 2 ? black : magenta);
+    }
+    shapes::roundedBox(w, h, 0, 0, outline_);
+    const float border = std::max(std::min(w, h) * 0.06f, 1.5f / std::max(pixelsPerUnit(t), 1e-3f));
+    shapes::stroke(outline_.data(), outline_.size(), true, border, band_);
+    triangles(t, band_, tint({255, 255, 255, 255}, alpha));
+    flush();
+}
+
+const SceneRenderer::TextPicture* SceneRenderer::textPicture(const Node& n) {
+    const TextKeyView key{n.text, n.fontSize, n.wrapWidth, viewport_.scale, n.align};
+    auto it = texts_.find(key);
+    if (it == texts_.end()) {
+        TextPicture tp;
+        if (SDL_Surface* s = text_->rasterize(n.text, n.fontSize, n.wrapWidth, n.align, viewport_.scale)) {
+            ++rasters_;
+            tp.texture = SDL_CreateTextureFromSurface(renderer_, s);
+            tp.w = s->w;
+            tp.h = s->h;
+            SDL_FreeSurface(s);
+            if (tp.texture) {
+                SDL_SetTextureBlendMode(tp.texture, SDL_BLENDMODE_BLEND);
+                SDL_SetTextureScaleMode(tp.texture, SDL_ScaleModeLinear);
+            }
+        }
+        it = texts_.emplace(TextKey{n.text, n.fontSize, n.wrapWidth, viewport_.scale, n.align}, tp).first;
+    }
+    it->second.lastUsed = frame_;
+    return &it->second;
+}
+
+void SceneRenderer::forgetOldTexts() {
+    for (auto it = texts_.begin(); it != texts_.end();) {
+        if (frame_ - it->second.lastUsed > kTextKeepFrames) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it = texts_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void SceneRenderer::drawText(const Node& n, const Affine& t, float alpha) {
+    if (!text_ || n.text.empty()) return;
+    const TextPicture* tp = textPicture(n);
+    if (!tp->texture) return;
+    Vec2 s = n.contentSize();
+    if (s.x <= 0 || s.y <= 0) s = {float(tp->w) / viewport_.scale, float(tp->h) / viewport_.scale};  // not in an engine
+    // the colour tints the white picture, so a change of colour never draws the text again
+    quad(t, 0, 0, s.x, s.y, tint(n.color, alpha));
+    flush(tp->texture);
+}
+
+void SceneRenderer::drawRect(const Node& n, const Affine& t, float alpha) {
+    const Vec2 s = n.contentSize();
+    const float radius = std::min({n.cornerRadius, s.x / 2, s.y / 2});
+    const int segments = std::clamp(int(radius * pixelsPerUnit(t) / 2.5f) + 1, 1, 16);
+    if (n.filled && n.color.a > 0) {
+        if (radius > 0) {
+            shapes::roundedBox(s.x, s.y, radius, segments, outline_);
+            fan(t, outline_, {s.x / 2, s.y / 2}, tint(n.color, alpha));
+        } else {
+            quad(t, 0, 0, s.x, s.y, tint(n.color, alpha));
+        }
+    }
+    if (n.strokeWidth > 0 && n.strokeColor.a > 0) {
+        shapes::roundedBox(s.x, s.y, radius, segments, outline_);
+        shapes::stroke(outline_.data(), outline_.size(), true, n.strokeWidth, band_);
+        triangles(t, band_, tint(n.strokeColor, alpha));
+    }
+    flush();
+}
+
+void SceneRenderer::drawPolygon(const Node& n, const Affine& t, float alpha) {
+    if (n.points.size() < 3) return;
+    if (n.filled && n.color.a > 0) {
+        shapes::fill(n.points, triangles_, work_);
+        const SDL_Color c = tint(n.color, alpha);
+        const int first = int(vertices_.size());
+        for (Vec2 p : n.points) vertex(t, p, c);
+        for (int i : triangles_) indices_.push_back(first + i);
+    }
+    if (n.strokeWidth > 0 && n.strokeColor.a > 0) {
+        shapes::stroke(n.points.data(), n.points.size(), true, n.strokeWidth, band_);
+        triangles(t, band_, tint(n.strokeColor, alpha));
+    }
+    flush();
+}
+
+void SceneRenderer::drawLine(const Node& n, const Affine& t, float alpha) {
+    if (n.points.size() < 2 || n.lineWidth <= 0) return;
+    shapes::stroke(n.points.data(), n.points.size(), false, n.lineWidth, band_);
+    triangles(t, band_, tint(n.color, alpha));
+    flush();
+}
+
+}  // namespace eng

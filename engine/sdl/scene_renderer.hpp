@@ -1,0 +1,106 @@
+// Draws a node tree with an SDL_Renderer, back to front: the window's hardware renderer and
+// the software renderer of a screenshot run the same code. Pictures are loaded once (the
+// variant the pixel scale asks for), texts are drawn into a picture once per content and size
+// and tinted at draw time; a frame in the steady state allocates nothing.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include <SDL.h>
+
+#include "engine/assets.hpp"
+#include "engine/engine.hpp"
+#include "engine/node.hpp"
+#include "engine/sdl/text_raster.hpp"
+
+namespace eng {
+
+class SceneRenderer {
+public:
+    // `text` may be null: texts are then not drawn.
+    SceneRenderer(SDL_Renderer* renderer, Assets& assets, TextRasterizer* text);
+    ~SceneRenderer();
+    SceneRenderer(const SceneRenderer&) = delete;
+    SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+    // Draws the tree over what is already there (the caller clears and presents).
+    void draw(const Node& root, const Viewport& viewport);
+
+    // What the caches hold and how often a text was drawn into a picture: for tests.
+    size_t cachedPictures() const { return pictures_.size(); }
+    size_t cachedTexts() const { return texts_.size(); }
+    size_t textRasters() const { return rasters_; }
+
+private:
+    struct Picture {
+        SDL_Texture* texture = nullptr;  // null: missing, the placeholder is drawn
+    };
+    struct TextKey {
+        std::string text;
+        float size, wrap, scale;
+        Align align;
+    };
+    struct TextKeyView {
+        std::string_view text;
+        float size, wrap, scale;
+        Align align;
+    };
+    struct TextHash {
+        using is_transparent = void;
+        size_t operator()(const TextKeyView& k) const;
+        size_t operator()(const TextKey& k) const { return (*this)(view(k)); }
+    };
+    struct TextEqual {
+        using is_transparent = void;
+        bool operator()(const TextKeyView& a, const TextKeyView& b) const;
+        bool operator()(const TextKey& a, const TextKeyView& b) const { return (*this)(view(a), b); }
+        bool operator()(const TextKeyView& a, const TextKey& b) const { return (*this)(a, view(b)); }
+        bool operator()(const TextKey& a, const TextKey& b) const { return (*this)(view(a), view(b)); }
+    };
+    struct TextPicture {
+        SDL_Texture* texture = nullptr;  // null: nothing to draw (spaces only)
+        int w = 0, h = 0;
+        uint64_t lastUsed = 0;
+    };
+    static TextKeyView view(const TextKey& k) { return {k.text, k.size, k.wrap, k.scale, k.align}; }
+
+    void drawNode(const Node& n, const Affine& toPixels, float alpha);
+    void drawPicture(const Node& n, const std::string& file, const Affine& t, float alpha);
+    void drawText(const Node& n, const Affine& t, float alpha);
+    void drawRect(const Node& n, const Affine& t, float alpha);
+    void drawPolygon(const Node& n, const Affine& t, float alpha);
+    void drawLine(const Node& n, const Affine& t, float alpha);
+    void drawPlaceholder(float w, float h, const Affine& t, float alpha);
+
+    SDL_Texture* picture(const std::string& file);
+    const TextPicture* textPicture(const Node& n);
+    void forgetOldTexts();
+
+    // geometry of one shape, flushed to the renderer
+    void quad(const Affine& t, float x0, float y0, float x1, float y1, SDL_Color c);
+    void fan(const Affine& t, const std::vector<Vec2>& pts, Vec2 centre, SDL_Color c);
+    void triangles(const Affine& t, const std::vector<Vec2>& corners, SDL_Color c);
+    void flush(SDL_Texture* texture = nullptr);
+    int vertex(const Affine& t, Vec2 p, SDL_Color c, float u = 0, float v = 0);
+    static SDL_Color tint(Color c, float alpha);
+
+    SDL_Renderer* renderer_;
+    Assets& assets_;
+    TextRasterizer* text_;
+    Viewport viewport_;
+    float variantScale_ = 0;  // the scale the cached pictures were chosen for
+    uint64_t frame_ = 0;
+    size_t rasters_ = 0;
+    std::unordered_map<std::string, Picture> pictures_;
+    std::unordered_map<TextKey, TextPicture, TextHash, TextEqual> texts_;
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+    std::vector<Vec2> outline_, band_;  // band_: stroke triangles
+    std::vector<int> triangles_, work_;
+};
+
+}  // namespace eng

@@ -1,0 +1,352 @@
+// Font chain, line layout and drawing of texts with SDL_ttf.
+#include "engine/sdl/ttf_fonts.hpp"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <system_error>
+
+namespace eng {
+
+namespace fs = std::filesystem;
+using text::Script;
+
+namespace {
+
+// Bold throughout: thin strokes of a calligraphic face break up at small sizes over the
+// scenery, and the faces behind it match its weight.
+constexpr int kMainFace = 0;
+
+// The Debian packages put the faces here; other systems are searched by file name.
+const char* const kKnownDirs[] = {
+    "/usr/share/fonts/truetype/klaudia-berenika",
+    "/usr/share/fonts/truetype/noto",
+    "/usr/share/fonts/opentype/noto",
+    "/usr/share/fonts/truetype/dejavu",
+};
+
+std::vector<fs::path> searchRoots() {
+    std::vector<fs::path> roots = {"/usr/share/fonts", "/usr/local/share/fonts"};
+    if (const char* d = std::getenv("XDG_DATA_HOME"); d && *d) roots.emplace_back(fs::path(d) / "fonts");
+    if (const char* h = std::getenv("HOME"); h && *h) {
+        roots.emplace_back(fs::path(h) / ".local/share/fonts");
+        roots.emplace_back(fs::path(h) / ".fonts");
+    }
+    return roots;
+}
+
+}  // namespace
+
+int TtfFonts::Layout::height() const {
+    const int count = std::max<int>(1, int(lines.size()));
+    return (count - 1) * lineSkip + ascent + descent;
+}
+
+TtfFonts::TtfFonts(float pixelScale) : scale_(pixelScale > 0 ? pixelScale : 1) {
+    if (TTF_Init() != 0) std::fprintf(stderr, "fonts: %s\n", TTF_GetError());
+    faces_ = {
+        {{"Berenika-Bold.ttf", "Berenika.ttf"}},
+        // Greek and Cyrillic in a serif that sits well beside the calligraphy; the main face's
+        // handful of Greek letters is skipped so that a word is never set in two designs.
+        {{"NotoSerif-Bold.ttf", "NotoSans-Bold.ttf", "NotoSerif-Regular.ttf", "NotoSans-Regular.ttf"}},
+        {{"NotoNaskhArabic-Bold.ttf", "NotoSansArabic-Bold.ttf", "NotoNaskhArabic-Regular.ttf", "NotoSansArabic-Regular.ttf"}},
+        {{"NotoSansHebrew-Bold.ttf", "NotoSansHebrew-Regular.ttf"}},
+        {{"NotoSansThai-Bold.ttf", "NotoSerifThai-Bold.ttf", "NotoSansThai-Regular.ttf"}},
+        {{"NotoSansCJK-Bold.ttc", "NotoSansCJK-Regular.ttc"}},
+        // whatever the faces above lack: accented Latin beyond Europe's, signs, symbols
+        {{"NotoSans-Bold.ttf", "NotoSans-Regular.ttf"}},
+        {{"NotoSansSymbols-Bold.ttf", "NotoSansSymbols-Regular.ttf"}},
+        {{"NotoSansSymbols2-Regular.ttf"}},
+        {{"DejaVuSans-Bold.ttf", "DejaVuSans.ttf"}},
+    };
+    faces_[kMainFace].skipsGreekAndCyrillic = true;
+    cjkFace_ = 5;
+    findFaces();
+    if (!hasMainFace()) std::fprintf(stderr, "fonts: the game's face (Berenika) is not installed\n");
+}
+
+TtfFonts::~TtfFonts() {
+    for (Instance& i : instances_) TTF_CloseFont(i.font);
+    TTF_Quit();
+}
+
+void TtfFonts::findFaces() {
+    std::error_code ec;
+    auto lookKnown = [&](const std::string& file) -> fs::path {
+        for (const char* dir : kKnownDirs) {
+            fs::path p = fs::path(dir) / file;
+            if (fs::is_regular_file(p, ec)) return p;
+        }
+        return {};
+    };
+    bool missing = false;
+    for (Face& f : faces_) {
+        for (const std::string& file : f.files)
+            if (fs::path p = lookKnown(file); !p.empty()) { f.path = p; break; }
+        missing = missing || f.path.empty();
+    }
+    if (!missing) return;
+    // One walk over the font folders for the faces not found where Debian puts them.
+    for (const fs::path& root : searchRoots()) {
+        if (!fs::is_directory(root, ec)) continue;
+        for (fs::recursive_directory_iterator it(root, fs::directory_options::skip_permission_denied, ec), end;
+             it != end; it.increment(ec)) {
+            if (ec) break;
+            if (!it->is_regular_file(ec)) continue;
+            const std::string name = it->path().filename().string();
+            for (Face& f : faces_) {
+                if (!f.path.empty()) continue;
+                if (std::find(f.files.begin(), f.files.end(), name) != f.files.end()) f.path = it->path();
+            }
+        }
+    }
+}
+
+bool TtfFonts::hasMainFace() const { return !faces_[kMainFace].path.empty(); }
+
+void TtfFonts::setLanguage(std::string_view code) {
+    // faces of the collection: Japanese, Korean, simplified and traditional Chinese
+    long index = 0;
+    if (code.substr(0, 2) == "ko") index = 1;
+    else if (code == "zh-Hant" || code == "zh-HANT" || code == "zh-TW" || code == "zh-HK") index = 3;
+    else if (code.substr(0, 2) == "zh") index = 2;
+    Face& cjk = faces_[size_t(cjkFace_)];
+    if (cjk.index == index) return;
+    cjk.index = index;
+    for (auto it = instances_.begin(); it != instances_.end();) {
+        if (it->face == cjkFace_) {
+            TTF_CloseFont(it->font);
+            it = instances_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+TTF_Font* TtfFonts::font(int face, int px, Script script, bool rtl) {
+    Instance* inst = nullptr;
+    for (Instance& i : instances_)
+        if (i.face == face && i.px == px) { inst = &i; break; }
+    if (!inst) {
+        const Face& f = faces_[size_t(face)];
+        if (f.path.empty()) return nullptr;
+        TTF_Font* tf = TTF_OpenFontIndex(f.path.c_str(), px, f.index);
+        if (!tf) return nullptr;
+        TTF_SetFontHinting(tf, TTF_HINTING_LIGHT);
+        shaping_ = TTF_SetFontDirection(tf, TTF_DIRECTION_LTR) == 0;
+        TTF_SetFontScriptName(tf, "Latn");
+        instances_.push_back({face, px, tf, Script::Latin, false});
+        inst = &instances_.back();
+    }
+    if (inst->script != script || inst->rtl != rtl) {
+        TTF_SetFontScriptName(inst->font, text::scriptTag(script));
+        TTF_SetFontDirection(inst->font, rtl ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
+        inst->script = script;
+        inst->rtl = rtl;
+    }
+    return inst->font;
+}
+
+bool TtfFonts::provides(int face, char32_t cp) {
+    TTF_Font* f = font(face, 16);  // any size answers: the character map does not change with it
+    return f && TTF_GlyphIsProvided32(f, Uint32(cp)) != 0;
+}
+
+int TtfFonts::faceFor(char32_t cp, Script script, int preferred) {
+    if (cp < 0x20 || cp == 0x7F || (cp >= 0x80 && cp < 0xA0)) return -1;  // control characters
+    const bool invisible = cp == 0xAD || (cp >= 0x200B && cp <= 0x200F) || (cp >= 0x2060 && cp <= 0x206F) ||
+                           (cp >= 0xFE00 && cp <= 0xFE0F) || cp == 0xFEFF;
+    if (preferred >= 0 && provides(preferred, cp)) return preferred;
+    if (invisible) return -1;  // joiners and marks of direction only matter inside a run
+    const bool greekOrCyrillic = script == Script::Greek || script == Script::Cyrillic;
+    for (int f = 0; f < int(faces_.size()); ++f) {
+        if (greekOrCyrillic && faces_[size_t(f)].skipsGreekAndCyrillic) continue;
+        if (provides(f, cp)) return f;
+    }
+    return -1;
+}
+
+int TtfFonts::pixels(float size, float scale) const { return std::max(1, int(std::lround(size * scale))); }
+
+int TtfFonts::setLine(const std::string& s, size_t begin, size_t end, Layout& layout) {
+    text::decodeUtf8(std::string_view(s).substr(begin, end - begin), cps_);
+    for (text::CodePoint& c : cps_) {
+        c.begin += begin;
+        c.end += begin;
+    }
+    text::splitRuns(cps_, [this](char32_t cp, Script sc, int pref) { return faceFor(cp, sc, pref); }, runs_);
+    const bool rtl = text::paragraphRtl(runs_);
+    text::settleNeutrals(cps_, rtl, runs_);
+    std::vector<int> widths(runs_.size(), 0);
+    for (size_t i = 0; i < runs_.size(); ++i) {
+        const text::Run& r = runs_[i];
+        TTF_Font* f = font(r.face, px_, r.script, r.rtl);
+        piece_.assign(s, r.begin, r.end - r.begin);
+        int w = 0, h = 0;
+        if (f && TTF_SizeUTF8(f, piece_.c_str(), &w, &h) == 0) widths[i] = w;
+        if (f) {
+            layout.ascent = std::max(layout.ascent, TTF_FontAscent(f));
+            layout.descent = std::max(layout.descent, -TTF_FontDescent(f));
+            layout.lineSkip = std::max(layout.lineSkip, TTF_FontLineSkip(f));
+        }
+    }
+    text::visualOrder(runs_, rtl, order_);
+    Line line;
+    line.firstRun = layout.runs.size();
+    for (size_t i : order_) {
+        layout.runs.push_back({runs_[i], line.width, widths[i]});
+        line.width += widths[i];
+    }
+    line.runCount = layout.runs.size() - line.firstRun;
+    layout.lines.push_back(line);
+    return line.width;
+}
+
+int TtfFonts::lineWidth(const std::string& s, size_t begin, size_t end) {
+    scratch_.runs.clear();
+    scratch_.lines.clear();
+    return setLine(s, begin, end, scratch_);
+}
+
+namespace {
+bool isSpace(char c) { return c == ' ' || c == '\t'; }
+}  // namespace
+
+// Greedy wrapping: a line takes words (and single ideographs) while they fit; a word wider than
+// the box is cut between characters. Spaces at a line's ends do not count.
+void TtfFonts::wrapParagraph(const std::string& s, size_t begin, size_t end, int wrapPx, Layout& layout) {
+    // break opportunities: after spaces, and around ideographs
+    std::vector<size_t> breaks;
+    std::vector<text::CodePoint> cps;
+    text::decodeUtf8(std::string_view(s).substr(begin, end - begin), cps);
+    for (size_t i = 0; i < cps.size(); ++i) {
+        const size_t at = begin + cps[i].begin;
+        if (i > 0) {
+            const char32_t prev = cps[i - 1].cp, cur = cps[i].cp;
+            const bool afterSpace = (prev == ' ' || prev == '\t') && cur != ' ' && cur != '\t';
+            if (afterSpace || text::breaksAround(prev) || text::breaksAround(cur)) breaks.push_back(at);
+        }
+    }
+    breaks.push_back(end);
+
+    auto trimEnd = [&](size_t a, size_t b) {
+        while (b > a && isSpace(s[b - 1])) --b;
+        return b;
+    };
+    size_t lineStart = begin;
+    size_t accepted = begin;  // end of what the line takes so far
+    size_t k = 0;
+    while (k < breaks.size()) {
+        const size_t b = breaks[k];
+        const size_t e = trimEnd(lineStart, b);
+        if (lineWidth(s, lineStart, e) <= wrapPx) {
+            accepted = b;
+            ++k;
+            continue;
+        }
+        if (accepted > lineStart) {  // the line is full: set it and start the next at this word
+            setLine(s, lineStart, trimEnd(lineStart, accepted), layout);
+            lineStart = accepted;
+            continue;
+        }
+        // one word wider than the box: cut it at the last character that fits (at least one)
+        std::vector<text::CodePoint> word;
+        text::decodeUtf8(std::string_view(s).substr(lineStart, e - lineStart), word);
+        size_t cut = lineStart + (word.empty() ? e - lineStart : word[0].end);
+        for (size_t i = 1; i < word.size(); ++i) {
+            if (lineWidth(s, lineStart, lineStart + word[i].end) > wrapPx) break;
+            cut = lineStart + word[i].end;
+        }
+        setLine(s, lineStart, cut, layout);
+        lineStart = accepted = cut;
+        if (cut >= e) ++k;
+    }
+    if (trimEnd(lineStart, end) > lineStart || layout.lines.empty()) setLine(s, lineStart, trimEnd(lineStart, end), layout);
+}
+
+void TtfFonts::lay(const std::string& s, int px, int wrapPx, Layout& layout) {
+    px_ = px;
+    layout = {};
+    size_t start = 0;
+    while (true) {
+        const size_t nl = s.find('\n', start);
+        const size_t end = nl == std::string::npos ? s.size() : nl;
+        if (wrapPx > 0) wrapParagraph(s, start, end, wrapPx, layout);
+        else setLine(s, start, end, layout);
+        if (nl == std::string::npos) break;
+        start = nl + 1;
+    }
+    for (const Line& l : layout.lines) layout.width = std::max(layout.width, l.width);
+    if (layout.ascent == 0 && layout.descent == 0) {  // nothing drawn: one line of the main face
+        for (int f = 0; f < int(faces_.size()); ++f)
+            if (TTF_Font* tf = font(f, px)) {
+                layout.ascent = TTF_FontAscent(tf);
+                layout.descent = -TTF_FontDescent(tf);
+                layout.lineSkip = TTF_FontLineSkip(tf);
+                break;
+            }
+    }
+}
+
+Vec2 TtfFonts::measure(const std::string& s, float size, float wrapWidth) {
+    Layout layout;
+    const int wrapPx = wrapWidth > 0 ? std::max(1, int(std::lround(wrapWidth * scale_))) : 0;
+    lay(s, pixels(size, scale_), wrapPx, layout);
+    // a boxed text is as wide as its box, so that alignment inside it means something
+    const float w = wrapWidth > 0 ? float(wrapPx) / scale_ : float(layout.width) / scale_;
+    return {w, float(layout.height()) / scale_};
+}
+
+SDL_Surface* TtfFonts::rasterize(const std::string& s, float size, float wrapWidth, Align align, float scale) {
+    if (scale <= 0) return nullptr;
+    Layout layout;
+    const int wrapPx = wrapWidth > 0 ? std::max(1, int(std::lround(wrapWidth * scale))) : 0;
+    lay(s, pixels(size, scale), wrapPx, layout);
+    const int w = wrapPx > 0 ? wrapPx : layout.width;
+    const int h = layout.height();
+    if (w <= 0 || h <= 0 || layout.runs.empty()) return nullptr;
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!out) return nullptr;
+    // transparent white, so that blending the runs in keeps their edges white
+    SDL_FillRect(out, nullptr, SDL_MapRGBA(out->format, 255, 255, 255, 0));
+    const SDL_Color white{255, 255, 255, 255};
+    for (size_t li = 0; li < layout.lines.size(); ++li) {
+        const Line& line = layout.lines[li];
+        const int slack = w - line.width;
+        const int x0 = align == Align::Left ? 0 : align == Align::Right ? slack : slack / 2;
+        const int top = int(li) * layout.lineSkip;
+        for (size_t r = line.firstRun; r < line.firstRun + line.runCount; ++r) {
+            const PlacedRun& pr = layout.runs[r];
+            TTF_Font* f = font(pr.run.face, px_, pr.run.script, pr.run.rtl);
+            if (!f) continue;
+            piece_.assign(s, pr.run.begin, pr.run.end - pr.run.begin);
+            SDL_Surface* glyphs = TTF_RenderUTF8_Blended(f, piece_.c_str(), white);
+            if (!glyphs) continue;
+            SDL_SetSurfaceBlendMode(glyphs, SDL_BLENDMODE_BLEND);
+            SDL_Rect at{x0 + pr.x, top + layout.ascent - TTF_FontAscent(f), glyphs->w, glyphs->h};
+            SDL_BlitSurface(glyphs, nullptr, out, &at);
+            SDL_FreeSurface(glyphs);
+        }
+    }
+    return out;
+}
+
+std::vector<std::string> TtfFonts::facesFor(std::string_view s) {
+    std::vector<text::CodePoint> cps;
+    text::decodeUtf8(s, cps);
+    text::splitRuns(cps, [this](char32_t cp, Script sc, int pref) { return faceFor(cp, sc, pref); }, runs_);
+    std::vector<std::string> out;
+    size_t r = 0;
+    for (const text::CodePoint& c : cps) {
+        while (r < runs_.size() && runs_[r].end <= c.begin) ++r;
+        const bool inRun = r < runs_.size() && runs_[r].begin <= c.begin;
+        out.push_back(inRun ? faces_[size_t(runs_[r].face)].path.filename().string() : std::string());
+    }
+    return out;
+}
+
+}  // namespace eng

@@ -1,0 +1,98 @@
+// The game's fonts with SDL_ttf and HarfBuzz: the calligraphic main face, with Noto faces
+// behind it for the scripts it lacks. A text is split into runs by the face that has each
+// character, each run is shaped with its script and direction, and the runs are set on the line
+// (right to left for Arabic and Hebrew). Measuring and drawing share one layout, so a text's
+// measured size is the size of its picture.
+#pragma once
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/fonts.hpp"
+#include "engine/sdl/text_raster.hpp"
+#include "engine/sdl/text_runs.hpp"
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace eng {
+
+class TtfFonts : public Fonts, public TextRasterizer {
+public:
+    // Finds the faces in the system's font folders; they are opened at a size when first used.
+    // `pixelScale` is the scale measure() lays text out at (pixels per content unit).
+    explicit TtfFonts(float pixelScale = 2);
+    ~TtfFonts() override;
+    TtfFonts(const TtfFonts&) = delete;
+    TtfFonts& operator=(const TtfFonts&) = delete;
+
+    bool hasMainFace() const;  // false: the game's own face is not installed (a fallback draws)
+    bool shaping() const { return shaping_; }  // SDL_ttf was built with HarfBuzz
+
+    void setPixelScale(float scale) { scale_ = scale > 0 ? scale : 1; }
+    float pixelScale() const { return scale_; }
+    // Ideographs are drawn in the forms of the language shown ("ja", "ko", "zh-Hans", "zh-Hant").
+    void setLanguage(std::string_view code);
+
+    Vec2 measure(const std::string& text, float size, float wrapWidth) override;
+    SDL_Surface* rasterize(const std::string& text, float size, float wrapWidth, Align align,
+                           float pixelScale) override;
+
+    // The file of the face that draws each character of `text` (empty for a character no face
+    // has, which is left out): what the tests check to promise "never a missing-glyph box".
+    std::vector<std::string> facesFor(std::string_view text);
+
+private:
+    struct Face {
+        std::vector<std::string> files;  // first one found wins
+        long index = 0;                  // face inside a collection
+        std::filesystem::path path;      // empty when not installed
+        bool skipsGreekAndCyrillic = false;
+    };
+    struct Instance {
+        int face = 0, px = 0;
+        TTF_Font* font = nullptr;
+        text::Script script = text::Script::Latin;
+        bool rtl = false;
+    };
+    struct PlacedRun {
+        text::Run run;
+        int x = 0, width = 0;
+    };
+    struct Line {
+        size_t firstRun = 0, runCount = 0;
+        int width = 0;
+    };
+    struct Layout {
+        std::vector<PlacedRun> runs;
+        std::vector<Line> lines;
+        int width = 0, ascent = 0, descent = 0, lineSkip = 0;
+        int height() const;
+    };
+
+    void findFaces();
+    TTF_Font* font(int face, int px, text::Script script = text::Script::Latin, bool rtl = false);
+    bool provides(int face, char32_t cp);
+    int faceFor(char32_t cp, text::Script script, int preferred);
+    int pixels(float size, float scale) const;
+    // Lays [begin, end) of text out as one line, appending its runs to layout; returns its width.
+    int setLine(const std::string& text, size_t begin, size_t end, Layout& layout);
+    int lineWidth(const std::string& text, size_t begin, size_t end);
+    void wrapParagraph(const std::string& text, size_t begin, size_t end, int wrapPx, Layout& layout);
+    void lay(const std::string& text, int px, int wrapPx, Layout& layout);
+
+    std::vector<Face> faces_;
+    std::vector<Instance> instances_;
+    float scale_ = 2;
+    bool shaping_ = false;
+    int cjkFace_ = -1;
+    int px_ = 0;  // the size being laid out
+    // scratch, reused between calls
+    std::vector<text::CodePoint> cps_;
+    std::vector<text::Run> runs_;
+    std::vector<size_t> order_;
+    std::string piece_;
+    Layout scratch_;
+};
+
+}  // namespace eng
