@@ -14,6 +14,7 @@ import sys
 import tempfile
 import wave
 
+sys.dont_write_bytecode = True  # keep the source tree clean
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 

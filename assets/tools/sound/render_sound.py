@@ -11,6 +11,7 @@ import subprocess
 import sys
 import wave
 
+sys.dont_write_bytecode = True  # keep the source tree clean
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import layers  # noqa: E402
