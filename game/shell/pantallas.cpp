@@ -26,9 +26,12 @@ Pantallas::Pantallas() = default;
 Pantallas::~Pantallas() = default;
 
 void Pantallas::construirPantallas(Juego& juego) {
-    (void)juego;
     // 10. the scoreboard; 11. hidden: effect pools, status bar, pause screen, alert strips,
     // players screens, main menu, level card; 12. the main menu shown.
+    marcador = std::make_unique<Marcador>(juego);
+    objpausa = std::make_unique<Pausa>(juego);
+    marcador->crearalertas();
+    tarjeta = std::make_unique<TarjetaNivel>(juego, 1, 45);
 }
 
 }  // namespace zelmor

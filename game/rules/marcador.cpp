@@ -1,0 +1,145 @@
+// Building the scoreboard and its pennant and strips, and their animations.
+#include "game/rules/marcador.hpp"
+
+#include "game/shell/juego.hpp"
+
+namespace zelmor {
+
+namespace {
+const eng::Color kAzul{18, 80, 173, 220};
+const eng::Color kMorado{166, 50, 119, 220};
+constexpr float kSizePuntos = 33;
+constexpr float kSizeTiempo = 96;  // the clock is drawn at twice this and shown at a quarter
+}  // namespace
+
+Marcador::Marcador(Juego& juego) : juego_(juego) {
+    eng::Node& g = *juego.gmarcadores;
+    const float W = juego._W;
+
+    fondo = &eng::newRoundedRect(g, W / 2, 50 + 37.f / 2, W + 20, 37, 5);
+    fondo->color = {18, 80, 173, 120};
+
+    tiempo = &eng::newText(g, "45", W / 2, 68, kSizeTiempo * 2);
+    tiempo->xScale = tiempo->yScale = 0.25f;
+    tiempo->name = "marcador.tiempo";
+
+    nivel = &eng::newText(g, juego.textos[4] + " 1", 5, 68, kSizePuntos);
+    nivel->anchorX = 0;
+    nivel->align = eng::Align::Left;
+    nivel->name = "marcador.nivel";
+
+    puntos = &eng::newText(g, "0", W - 5, 68, kSizePuntos);
+    puntos->anchorX = 1;
+    puntos->align = eng::Align::Right;
+    puntos->name = "marcador.puntos";
+
+    for (eng::Node** h : {&herradurafall, &herradurafall2, &herradurafall3, &herradurafall4}) {
+        *h = &eng::newImage(g, "herradurafall.png", 300, 332);
+        (*h)->x = 15;
+        (*h)->y = 35;
+        (*h)->xScale = (*h)->yScale = 0.14f;
+        (*h)->alpha = 0;
+    }
+
+    // The pennant hangs from its group's origin; the group waits above the screen.
+    gbannergameover = &eng::newGroup(g);
+    gbannergameover->name = "gbannergameover";
+    eng::Node& pico = eng::newPolygon(*gbannergameover, W / 2, -25, {{0, 0}, {0, 375}, {143, 460}, {286, 375}, {286, 0}});
+    pico.color = {87, 0, 52, 255};
+    pico.alpha = 0.9f;
+    eng::Node& bandera = eng::newImage(*gbannergameover, "bandera.png", 457, 612);
+    bandera.x = W / 2;
+    bandera.y = 0;
+    bandera.alpha = 0.9f;
+    bandera.xScale = bandera.yScale = 0.82f;
+    textogameover = &eng::newText(*gbannergameover, juego.textos[117], W / 2, -50, 48);
+    textogameover->name = "textogameover";
+    gbannergameover->y = kYPennantParked;
+}
+
+MascaraAlerta Marcador::crearalerta(eng::Node& capa) {
+    MascaraAlerta m;
+    m.recuadro = &eng::newRect(capa, juego_._W / 2, 25, juego_._WT, 50);
+    m.recuadro->color = kAzul;
+    m.texto = &eng::newText(capa, juego_.textos[6], juego_._W / 2, 23, 50);
+    capa.y = kYAlertaParked;
+    return m;
+}
+
+void Marcador::crearalertas() {
+    mascaraalerta = crearalerta(*juego_.galerta);
+    mascaraalerta2 = crearalerta(*juego_.galerta2);
+}
+
+void Marcador::showgameover() {
+    eng::Engine& e = juego_.eng;
+    eng::Node& g = *gbannergameover;
+    e.tweens().cancelAll(g);
+    e.timers().cancel(tmrbandera_);
+    g.alpha = 0.95f;
+    tmrbandera_ = e.timers().after(200, [this] { juego_.play("bandera.mp3"); }, &g);
+    // Down in 200 ms while the cloth stretches, then a 10-unit bounce as it springs back.
+    e.to(g, {.y = 250.f}, {.time = 200, .delay = 200});
+    e.to(g, {.yScale = 1.02f}, {.time = 200, .delay = 200});
+    e.to(g, {.y = 240.f}, {.time = 50, .delay = 400});
+    e.to(g, {.yScale = 1.f}, {.time = 100, .delay = 400});
+}
+
+void Marcador::hidegameover() {
+    eng::Engine& e = juego_.eng;
+    eng::Node& g = *gbannergameover;
+    e.tweens().cancelAll(g);
+    e.timers().cancel(tmrbandera_);
+    g.yScale = 1;
+    e.to(g, {.alpha = 0.f}, {.time = 800});
+    e.to(g, {.y = kYPennantParked}, {.time = 100, .delay = 1000});
+}
+
+void Marcador::alertarecord(const std::string& texto, float size, eng::Color color) {
+    eng::Engine& e = juego_.eng;
+    eng::Node& capa = *juego_.galerta;
+    mascaraalerta.texto->text = texto;
+    mascaraalerta.texto->fontSize = size;
+    mascaraalerta.recuadro->color = color;
+    // A strip called again while on screen starts over rather than leaving early.
+    e.tweens().cancelAll(capa);
+    e.to(capa, {.y = 0.f}, {.time = 200});
+    juego_.play("4bells.mp3");
+    e.to(capa, {.y = kYAlertaParked}, {.time = 800, .delay = 1400});
+}
+
+void Marcador::alertarecordtiempo(const std::string& titulo, float size, const std::string& valor, float valorsize) {
+    eng::Engine& e = juego_.eng;
+    eng::Node& capa = *juego_.galerta2;
+    eng::Node& texto = *mascaraalerta2.texto;
+    e.tweens().cancelAll(capa);
+    e.tweens().cancelAll(texto);
+    texto.text = titulo;
+    texto.fontSize = size;
+    texto.alpha = 1;
+    mascaraalerta2.recuadro->color = kMorado;
+    e.to(capa, {.y = 0.f}, {.time = 200});
+    juego_.play("2bells.mp3");
+    // The title gives way to the time itself halfway through.
+    e.to(texto, {.alpha = 0.f}, {.time = 200, .delay = 1200, .onComplete = [&texto, valor, valorsize] {
+                                     texto.text = valor;
+                                     texto.fontSize = valorsize;
+                                 }});
+    e.to(texto, {.alpha = 1.f}, {.time = 200, .delay = 1400});
+    e.to(capa, {.y = kYAlertaParked}, {.time = 800, .delay = 2600});
+}
+
+void Marcador::traducir(const std::string& idioma) {
+    textogameover->text = juego_.textos[117];
+    textogameover->fontSize = (idioma == "ru" || idioma == "ja") ? 34 : 44;
+}
+
+void Marcador::traducirinstrucciones(const std::string& idioma) {
+    float size = kSizePuntos;
+    if (idioma == "ru" || idioma == "el") size = 23;
+    else if (idioma == "ja") size = 30;
+    else if (idioma == "ar") size = 28;
+    nivel->fontSize = size;
+}
+
+}  // namespace zelmor

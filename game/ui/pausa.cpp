@@ -1,0 +1,129 @@
+// Building the pause screen; pausing and resuming a level, leaving the run, the sound switch.
+#include "game/ui/pausa.hpp"
+
+#include <algorithm>
+
+#include "game/board/tablero.hpp"
+#include "game/rules/marcador.hpp"
+#include "game/shell/juego.hpp"
+#include "game/ui/tarjeta.hpp"
+
+namespace zelmor {
+
+Pausa::Pausa(Juego& juego) : juego_(juego) {
+    const float W = juego._W;
+    capa = juego.gpausa;
+    pausados_.reserve(5);
+
+    eng::Node& panel = eng::newRoundedRect(*capa, W / 2, 55 + 295.f / 2, 290, 295, 12);
+    panel.color = {18, 80, 173, 80};
+    titulo = &eng::newText(*capa, juego.textos[25], W / 2, 85, 40);
+    titulo->name = "objpausa.titulo";
+
+    capa->visible = false;
+}
+
+Pausa::~Pausa() = default;
+
+void Pausa::pausarrelojes() {
+    Juego& j = juego_;
+    eng::Timers& t = j.eng.timers();
+    inicio_ = j.eng.now();
+    for (eng::TimerHandle h : {j.tmrrelojtotal, j.tmrreloj, j.tmrcronometro, j.tmrinicio, j.tmrayuda5}) {
+        // A timer already held (the clock of a completed board) is not this pause's to release.
+        if (!t.exists(h) || t.paused(h)) continue;
+        const int left = t.pause(h).value_or(0);
+        if (h == j.tmrcronometro) cronometropause = left;
+        pausados_.push_back(h);
+    }
+}
+
+void Pausa::reanudarrelojes() {
+    Juego& j = juego_;
+    eng::Timers& t = j.eng.timers();
+    for (eng::TimerHandle h : pausados_) {
+        if (!t.exists(h)) continue;
+        if (h == j.tmrcronometro) {
+            cronometroresume = cronometropause;
+            tiempoenpausa = int(j.eng.now() - inicio_);
+        }
+        t.resume(h);
+    }
+    pausados_.clear();
+}
+
+void Pausa::hacerpausa() {
+    Juego& j = juego_;
+    if (j.fasejuego == kNivelTerminado || j.fasejuego == kTiempoAgotado) return;
+    j.juegodetenido = true;
+    if (j.fasejuego < kNivelTerminado) {
+        j.estaenpausa = true;
+        pausarrelojes();
+        j.gbrillos->visible = false;
+        if (j.tablero1) j.tablero1->ocultar();
+    }
+    if (j.fasejuego == kTarjeta && j.tarjeta) {
+        j.tarjeta->capa->visible = false;
+        j.tarjeta->activar(false);
+    }
+    j.gmarcadores->visible = false;
+    j.gstatusbar->visible = false;
+    capa->visible = true;
+}
+
+void Pausa::resume() {
+    Juego& j = juego_;
+    capa->visible = false;
+    j.gmarcadores->visible = true;
+    j.gstatusbar->visible = true;
+    j.gbrillos->visible = true;
+    if (j.fasejuego < kNivelTerminado) {
+        if (j.tablero1) j.tablero1->mostrar();
+        reanudarrelojes();
+        j.estaenpausa = false;
+    }
+    if (j.fasejuego == kTarjeta && j.tarjeta) {
+        j.tarjeta->capa->visible = true;
+        j.tarjeta->activar(true);
+    }
+    j.juegodetenido = false;
+}
+
+void Pausa::exit() {
+    Juego& j = juego_;
+    j.estaenpausa = false;
+    j.estajugando = false;
+    j.ocultarbanner2();
+    capa->visible = false;
+    j.pararrelojes();
+    pausados_.clear();
+    if (j.tablero1) {
+        j.tablero1->borrarayuda();
+        j.tablero1.reset();
+    }
+    j.juegodetenido = false;
+    // Only runs that reached the horseshoe level count among the recent levels.
+    if (j.partida.nivel >= j._nivelherradura) {
+        registrarultimonivel(j, j.partida.nivel);
+        j.saveJugadores();
+    }
+    j._minimoalphaarcoiris = 0;
+    j._maximoalphaarcoiris = 0.9f;
+    j.escuhargaviotas(1);
+    if (j.hayVidas()) j.showfullscreenAD("Main Menu");
+    j.mostrarmenu();
+}
+
+void Pausa::cambiarsonido() {
+    Juego& j = juego_;
+    // The settings screen's sound button, when that screen is open, swaps its picture here too.
+    j.sonidoactivo = -j.sonidoactivo;
+    j.eng.audio().setMasterVolume(j.sonidoactivo == 1 ? 0.5f : 0.f);
+}
+
+void Pausa::traducir(const std::string& idioma) {
+    titulo->text = juego_.textos[25];
+    titulo->fontSize = idioma == "el" ? 25 : 40;
+}
+
+}  // namespace zelmor
