@@ -75,7 +75,7 @@ TEST(DatosNivel, TimeAttackHasNoClockAndARandomColourOfTheFirstThirteen) {
         ModuloTablero modulo;
         const PerfilNivel p = datosNivel(modulo, 0, i % 2 == 0, 45, azar);
         EXPECT_EQ(p.tiempo, 0);
-        EXPECT_EQ(p.columnas * 100 + p.filas, i % 2 == 0 ? 1010 : 911);
+        EXPECT_EQ(std::pair(p.columnas, p.filas), i % 2 == 0 ? std::pair(10, 10) : std::pair(9, 11));
         EXPECT_EQ(modulo.color, p.color);
         vistos.insert(p.color);
     }
