@@ -4,14 +4,17 @@
 namespace zelmor {
 
 std::string presentarnumero(long long valor) {
-    // Through unsigned so the most negative value has digits too.
-    const bool negativo = valor < 0;
-    const unsigned long long magnitud = negativo ? 0ULL - (unsigned long long)valor : (unsigned long long)valor;
-    std::string digitos = std::to_string(magnitud);
-    // Only two separators: the digits before the last six stay together.
-    for (size_t corte : {size_t(3), size_t(7)})
-        if (digitos.size() > corte) digitos.insert(digitos.size() - corte, ".");
-    return negativo ? "-" + digitos : digitos;
+    // Through unsigned so that the most negative value has digits too.
+    const unsigned long long magnitud = valor < 0 ? 0ULL - (unsigned long long)valor : (unsigned long long)valor;
+    const std::string digitos = std::to_string(magnitud);
+    const size_t n = digitos.size();
+    std::string texto = valor < 0 ? "-" : "";
+    for (size_t i = 0; i < n; ++i) {
+        // Only two separators: the digits before the last six stay together.
+        if (i > 0 && (n - i == 3 || n - i == 6)) texto += '.';
+        texto += digitos[i];
+    }
+    return texto;
 }
 
 }  // namespace zelmor

@@ -29,9 +29,12 @@ void Pantallas::construirPantallas(Juego& juego) {
     // 10. the scoreboard; 11. hidden: effect pools, status bar, pause screen, alert strips,
     // players screens, main menu, level card; 12. the main menu shown.
     marcador = std::make_unique<Marcador>(juego);
+    objstatus = std::make_unique<StatusBar>(juego);
     objpausa = std::make_unique<Pausa>(juego);
     marcador->crearalertas();
+    menu = std::make_unique<Menu>(juego);
     tarjeta = std::make_unique<TarjetaNivel>(juego, 1, 45);
+    menu->mostrarmenu();
 }
 
 }  // namespace zelmor

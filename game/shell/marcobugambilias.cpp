@@ -1,0 +1,140 @@
+// Building the ranking frame, its signboards' moves, and its two controls.
+#include "game/shell/marcobugambilias.hpp"
+
+#include "game/shell/juego.hpp"
+#include "game/ui/boton.hpp"
+#include "game/ui/ventana.hpp"
+
+namespace zelmor {
+
+namespace {
+constexpr float kEscalaCopa = 0.12f;
+constexpr float kEscalaCopaMeneo = 0.13f;
+}  // namespace
+
+MarcoBugambilias::MarcoBugambilias(Juego& juego, eng::Node& padre)
+    : capa(eng::newGroup(padre)), juego_(juego), motor_(juego.eng) {
+    const float w = juego._W;
+    // 1.
+    newMarco(capa, w);
+
+    // 2. the cup signboard, parked above the screen
+    cartel2 = &eng::newGroup(capa);
+    cartel2->x = w / 2 + 105;
+    cartel2->y = kCartel2Arriba;
+    cartel2->rotation = 3;
+    eng::Node& tabla2 = eng::newImage(*cartel2, "cartel4.png", 206, 235);
+    tabla2.xScale = tabla2.yScale = 0.65f;
+    botonlogros = &eng::newImage(*cartel2, "copa.png", 500, 500);
+    botonlogros->y = 27;
+    botonlogros->xScale = botonlogros->yScale = kEscalaCopa;
+    botonlogros->name = "botonlogros";
+    botonlogros->onTouch = [this](eng::Node&, const eng::TouchEvent& e) { return tocarCopa(e); };
+
+    // 3. the title signboard
+    cartel1 = &eng::newGroup(capa);
+    cartel1->x = w / 2 - 63;
+    cartel1->y = -110;
+    cartel1->rotation = -2;
+    eng::Node& tabla1 = eng::newImage(*cartel1, "cartel3.png", 411, 346);
+    tabla1.xScale = tabla1.yScale = 0.565f;
+    titulo = &eng::newText(*cartel1, juego.textos[14], 0, 55, 34);
+    titulo->rotation = -2;
+
+    // 4.
+    newTecho(capa, w);
+
+    // 5.
+    botonmenu = std::make_unique<Boton>(juego, capa, w / 2, juego.device_alargado ? 445 + 33 : 445, 200, 55,
+                                        juego.textos[1], 40, ColorLista{18, 80, 173}, ColorLista{255, 255, 255},
+                                        1, 12, 5);
+    botonmenu->capa.name = "botonmenuranking";
+    botonmenu->touch = [this](Boton&, const eng::TouchEvent& e) { return tocarPlay(e); };
+}
+
+MarcoBugambilias::~MarcoBugambilias() { motor_.timers().cancel(tmrcopa_); }
+
+void MarcoBugambilias::subeCarteles() { motor_.to(*cartel2, {.y = kCartel2Arriba}); }
+
+void MarcoBugambilias::bajarCartel2() {
+    // 1.
+    juego_.pulsologros = false;
+    motor_.tweens().cancelAll(*cartel2);
+    cartel2->y = kCartel2Arriba;
+    // 2. down, a little back up, and settled
+    motor_.to(*cartel2, {.y = -55.f}, {.time = 150, .delay = 500});
+    motor_.to(*cartel2, {.y = -70.f}, {.time = 100, .delay = 650});
+    motor_.to(*cartel2, {.y = -65.f}, {.time = 200, .delay = 750});
+    // 3. the cup calls for attention while achievements wait
+    motor_.timers().cancel(tmrcopa_);
+    tmrcopa_ = 0;
+    if (logrosenespera()) tmrcopa_ = motor_.timers().start(2000, 10, [this] { menearCopa(); }, &capa);
+    // 4.
+    motor_.to(botonmenu->capa, {.alpha = 1.f}, {.time = 200, .delay = 1000});
+}
+
+void MarcoBugambilias::menearCopa() {
+    const float giros[] = {-15, 5, -12, 0, -15, 5, -12, 0};
+    for (int i = 0; i < 8; ++i)
+        motor_.to(*botonlogros, {.xScale = kEscalaCopaMeneo, .yScale = kEscalaCopaMeneo, .rotation = giros[i]},
+                  {.time = 50, .delay = 50 * i});
+}
+
+void MarcoBugambilias::aplicarTamanoTitulo() {
+    const std::string& idioma = juego_.idioma;
+    titulo->fontSize = idioma == "el" || idioma == "ja" ? 29 : 34;
+}
+
+bool MarcoBugambilias::tocarCopa(const eng::TouchEvent& e) {
+    Juego& j = juego_;
+    switch (e.phase) {
+    case eng::Phase::Began:
+        if (!j.pulsologros) {
+            j.sonidoCristal();
+            cartel2->xScale = cartel2->yScale = 0.97f;
+        }
+        break;
+    case eng::Phase::Moved:
+        cartel2->xScale = cartel2->yScale = 1;
+        break;
+    case eng::Phase::Ended:
+        // once only, until the signboard drops in again
+        if (!j.pulsologros) {
+            j.pulsologros = true;
+            cartel2->xScale = cartel2->yScale = 1;
+            eng::Node& granking = *j.granking;
+            motor_.to(granking, {.alpha = 0.f}, {.onComplete = [&granking] {
+                          granking.visible = false;
+                          granking.alpha = 1;
+                      }});
+            j.mostrarLogros();
+        }
+        break;
+    case eng::Phase::Cancelled: break;
+    }
+    return true;
+}
+
+bool MarcoBugambilias::tocarPlay(const eng::TouchEvent& e) {
+    Juego& j = juego_;
+    if (e.phase != eng::Phase::Ended || j.pulsoboton) return true;
+    // 1.
+    j.botonpulsado();
+    j.saveJugadores();
+    // 2. the ranking flies off towards the top left while it fades
+    eng::Node& granking = *j.granking;
+    motor_.to(granking, {.x = -80.f, .y = -120.f, .xScale = 1.5f, .yScale = 1.5f, .alpha = 0.f},
+              {.onComplete = [this, &granking] {
+                  granking.visible = false;
+                  granking.alpha = 1;
+                  granking.xScale = granking.yScale = 1;
+                  granking.x = granking.y = 0;
+                  if (!logrosenespera()) juego_.play();
+              }});
+    // 3.
+    if (logrosenespera()) j.mostrarLogros();
+    else if (j.hayVidas()) j.transicionconnubes(0.8f, 800);
+    return true;
+}
+
+}  // namespace zelmor

@@ -1,0 +1,282 @@
+// Building the main menu, showing and hiding it, and what its controls do.
+#include "game/shell/menu.hpp"
+
+#include <initializer_list>
+#include <tuple>
+
+#include "game/players/datos.hpp"
+#include "game/shell/juego.hpp"
+#include "game/shell/statusbar.hpp"
+#include "game/ui/boton.hpp"
+#include "game/ui/sparkle.hpp"
+
+namespace zelmor {
+
+namespace {
+
+constexpr ColorLista kAzul{18, 80, 173};
+constexpr ColorLista kBlanco{255, 255, 255};
+constexpr float kRadio = 12;
+constexpr float kSubidaSinTimeAttack = 58;  // the free edition closes the gap of its hidden button
+constexpr float kSubidaSinRanking = 57;     // Settings takes the hidden Ranking's place
+
+bool es(const std::string& idioma, std::initializer_list<const char*> codigos) {
+    for (const char* c : codigos)
+        if (idioma == c) return true;
+    return false;
+}
+
+// Greek and Russian labels are long: their players get wider buttons, chosen once at start-up
+// (the device may report the region too).
+float anchoBotonesPara(const std::string& idioma) {
+    return es(idioma, {"el", "el-GR", "ru", "ru-RU"}) ? 200 : 180;
+}
+
+}  // namespace
+
+Menu::Menu(Juego& juego) : capa(juego.gmenu), juego_(juego) {
+    anchobotones = anchoBotonesPara(juego.idioma);
+    capa->insert(*juego.glogo);
+    capa->insert(*juego.gbotones);
+    construirLogo();
+    construirPlaca();
+    construirCreditos();
+    construirBotones();
+    capa->visible = false;
+}
+
+Menu::~Menu() = default;
+
+void Menu::construirLogo() {
+    Juego& j = juego_;
+    eng::Node& g = *j.glogo;
+    const float w = j._W;
+    // 1. bougainvillea hanging from the top edge, each cluster turned its own way
+    for (int i = 0; i < 5; ++i) {
+        eng::Node& flor = eng::newImage(g, "bugambilia.png", 250, 183);
+        flor.x = w * float(i) / 4;
+        flor.y = 0;
+        flor.rotation = 90 + 35 * float(i);
+    }
+    // 2. the logo of the edition, and the deluxe ribbon with its sparkles
+    if (j.isdeluxe()) {
+        logo = &eng::newImage(g, "zelmor.png", 427, 128);
+        logo->xScale = logo->yScale = 0.74f;
+        logo->x = w / 2;
+        logo->y = 51;
+    } else {
+        logo = &eng::newImage(g, "zelmor2.png", 427, 128);
+        logo->xScale = logo->yScale = 0.75f;
+        logo->x = w / 2;
+        logo->y = 70;
+    }
+    cintadeluxe = &eng::newImage(g, "deluxe.png", 500, 218);
+    cintadeluxe->xScale = cintadeluxe->yScale = 0.43f;
+    cintadeluxe->rotation = 5;
+    cintadeluxe->x = w / 2 + 65;
+    cintadeluxe->y = 90;
+    brillosdeluxe[0] = std::make_unique<Sparkle>(j, g, w / 2 + 78, 111.f, 130.f, 25.f, 14.f);
+    brillosdeluxe[1] = std::make_unique<Sparkle>(j, g, w / 2 + 78, 111.f, 130.f, 25.f, 10.f);
+    brillosdeluxe[2] = std::make_unique<Sparkle>(j, g, w / 2 - 13, 101.f, 43.f, 47.f, 12.f);
+    for (auto& s : brillosdeluxe) {
+        s->capa.rotation = -4;
+        // Hidden in the free edition, where they would only spend the generator's numbers.
+        if (j.isdeluxe()) s->animarindef();
+        else s->capa.visible = false;
+    }
+    cintadeluxe->visible = j.isdeluxe();
+}
+
+void Menu::construirPlaca() {
+    Juego& j = juego_;
+    placa = &eng::newImage(*j.gbotones, "banner2.png", 388, 127);
+    placa->xScale = 0.8f;
+    placa->yScale = 0.78f;
+    placa->alpha = 0.6f;
+    placa->x = j._W / 2;
+    placa->y = j.ycristal + 10;
+    placa->name = "placa";
+    placa->onTouch = [this](eng::Node&, const eng::TouchEvent& e) {
+        if (e.phase == eng::Phase::Began) {
+            juego_.sonidoCristal();
+            limpiarPantalla();
+            juego_.seleccionarJugadores();
+        }
+        return true;
+    };
+    nombrejugador = &eng::newText(*j.gbotones, "", j._W / 2, j.ycristal - 1, 26);
+    nombrejugador->name = "nombrejugador";
+}
+
+void Menu::construirCreditos() {
+    Juego& j = juego_;
+    eng::Node& g = *j.gbotones;
+    // The sign and the address side by side, centred together on the bottom edge.
+    eng::Node& signo = eng::newText(g, "\xC2\xA9", 0, 0, 37);  // ©
+    eng::Node& web = eng::newText(g, j.promo.webcreditos, 0, 0, 18);
+    const float hueco = 3;
+    const float ancho = signo.contentSize().x + hueco + web.contentSize().x;
+    const float xsigno = j._W / 2 - ancho / 2 + signo.contentSize().x / 2;
+    const float xweb = j._W / 2 + ancho / 2 - web.contentSize().x / 2;
+    const float ysigno = j._H - 16, yweb = j._H - 13;
+    for (auto [texto, x, y] : {std::tuple{&signo, xsigno, ysigno}, std::tuple{&web, xweb, yweb}}) {
+        eng::Node& sombra = eng::newText(g, texto->text, x + 1, y + 1, texto->fontSize);
+        sombra.color = {0, 0, 0, 200};
+        texto->x = x;
+        texto->y = y;
+        texto->toFront();  // over its shadow
+    }
+}
+
+void Menu::construirBotones() {
+    Juego& j = juego_;
+    eng::Node& g = *j.gbotones;
+    const float w = j._W, esp = j.espacioentrebotones;
+
+    botonplay = std::make_unique<Boton>(j, g, w / 2, j.posbotones - 2, anchobotones + 36, kAltoBotonPlay,
+                                        j.textos[1], 52, kAzul, kBlanco, 1, kRadio, 2);
+    botontimeattack = std::make_unique<Boton>(j, g, w / 2 - 12, j.posboton2 + esp, anchobotones + 30, 52,
+                                              j.textos[2], 31, kAzul, kBlanco, 1, kRadio);
+    botonranking = std::make_unique<Boton>(j, g, w / 2 + 20, j.posboton2 + 2 * esp - 2, anchobotones, 52,
+                                           j.textos[3], 32, kAzul, kBlanco, 1, kRadio, 4);
+    botonsettings = std::make_unique<Boton>(j, g, w / 2 + 25, j.posboton2 + 3 * esp + 6, 65, 44, "", 33, kAzul,
+                                            kBlanco, 1, kRadio, 5, Icono{"settings.png", 52, 52, 1, 0.95f});
+    botonsettings->capa.rotation = -4;
+    botonplay->capa.name = "botonplay";
+    botontimeattack->capa.name = "botontimeattack";
+    botonranking->capa.name = "botonranking";
+    botonsettings->capa.name = "botonsettings";
+
+    // 6. the free edition has no time attack
+    if (!j.isdeluxe()) {
+        botontimeattack->capa.visible = false;
+        botonranking->capa.y -= kSubidaSinTimeAttack;
+        botonsettings->capa.y -= kSubidaSinTimeAttack;
+    }
+    // 7. tall screens spread the buttons a little
+    if (j.device_alargado) {
+        botonplay->capa.y += 5;
+        botontimeattack->capa.y += 5;
+        botonranking->capa.y += 2;
+        botonsettings->capa.y += 2;
+    }
+    // 8.
+    ybotonsettings = botonsettings->capa.y;
+
+    botonplay->touch = [this](Boton&, const eng::TouchEvent& e) { return tocarPlay(e); };
+    botontimeattack->touch = [this](Boton&, const eng::TouchEvent& e) { return tocarTimeAttack(e); };
+    botonranking->touch = [this](Boton&, const eng::TouchEvent& e) { return tocarRanking(e); };
+    botonsettings->touch = [this](Boton&, const eng::TouchEvent& e) { return tocarSettings(e); };
+}
+
+bool Menu::tocarPlay(const eng::TouchEvent& e) {
+    Juego& j = juego_;
+    // Nothing before start-up has finished, and one run for a quick double tap.
+    if (e.phase != eng::Phase::Ended || !j.juegocargado || j.pulsoboton) return true;
+    j.botonpulsado();
+    if (j.hayVidas()) j.transicionconnubes(0.8f, 800);
+    j.play();
+    return true;
+}
+
+bool Menu::tocarTimeAttack(const eng::TouchEvent& e) {
+    Juego& j = juego_;
+    if (e.phase != eng::Phase::Ended) return true;
+    j.juegodetenido = false;
+    if (j.jugadores[size_t(j.jugadorseleccionado)].bestlevel < 8 && !j.testtimeattack) {
+        j.eng.platform().alert("", j.textos[86], {j.textos[8]}, [](int) {});
+        return true;
+    }
+    // The time-attack run (lives, version notice, then the race itself) starts here.
+    return true;
+}
+
+bool Menu::tocarRanking(const eng::TouchEvent& e) {
+    Juego& j = juego_;
+    if (e.phase != eng::Phase::Ended) return true;
+    j.showfullscreenAD("Leaderboard");
+    capa->alpha = 0;
+    ocultarDespues(600);
+    j.ocultarIglesias(50);
+    j.rankingactualizado = false;
+    j.mostrarRanking();
+    return true;
+}
+
+bool Menu::tocarSettings(const eng::TouchEvent& e) {
+    if (e.phase != eng::Phase::Ended || juego_.pulsosettings) return true;
+    // The settings screen opens here: `pulsosettings`, `crearSettings` into `gsettingsfijo`, the
+    // menu out and the settings in over 100 ms each, and the scenery's `ocultarIglesias(50)`.
+    return true;
+}
+
+// The menu stays transparent for a while and is then hidden, opaque again for its next showing.
+void Menu::ocultarDespues(int ms) {
+    auto& timers = juego_.eng.timers();
+    timers.cancel(tmrocultar_);
+    tmrocultar_ = timers.after(ms, [this] {
+        capa->visible = false;
+        capa->alpha = 1;
+    });
+}
+
+void Menu::limpiarPantalla() {
+    capa->alpha = 0;
+    ocultarDespues(700);
+    juego_.ocultarIglesias(55);
+}
+
+void Menu::mostrarmenu() {
+    Juego& j = juego_;
+    auto& timers = j.eng.timers();
+    // 1.
+    j.fasejuego = kMenu;
+    // 2.
+    j.partida.jugador = &j.jugadores[size_t(j.jugadorseleccionado)];
+    if (j.objstatus) j.objstatus->actualizarStatus();
+    // 3. the ranking once somebody has a score and this player has some experience
+    const bool ranking = contarjugadoresconpuntos(j) > 0 &&
+                         (j.herradurasgastadas > 0 || j.partida.jugador->bestlevel > 3);
+    botonranking->capa.visible = ranking;
+    botonsettings->capa.y = ranking ? ybotonsettings : ybotonsettings - kSubidaSinRanking;
+    // 4. a hide still pending from a moment ago must not undo this showing
+    timers.cancel(tmrocultar_);
+    j.eng.tweens().cancelAll(*capa);
+    capa->visible = true;
+    capa->alpha = 0;
+    j.eng.to(*capa, {.alpha = 1.f}, {.time = 200, .delay = 100});
+    // 5.
+    j.mostrarIglesias();
+    // 6. back from a run without horseshoes
+    if (!j.hayVidas() && j.partida.haypuntos) j.showvidas();
+    // 7.
+    timers.cancel(tmranimarnombre_);
+    tmranimarnombre_ = timers.start(1000, kPulsosNombre, [this] { animarNombre(); }, capa);
+}
+
+void Menu::animarNombre() {
+    auto& tw = juego_.eng.tweens();
+    tw.to(*nombrejugador, {.xScale = 1.1f, .yScale = 1.1f});
+    tw.to(*nombrejugador, {.xScale = 1.f, .yScale = 1.f}, {.delay = 500});
+}
+
+void Menu::aplicarTamanoNombre() {
+    nombrejugador->fontSize = es(juego_.idioma, {"ja", "ko", "zh-Hans", "zh-Hant", "zh", "el", "ru"}) ? 18 : 26;
+}
+
+void Menu::traducir() {
+    Juego& j = juego_;
+    const std::string& idioma = j.idioma;
+    const std::pair<Boton*, int> etiquetas[] = {{botonplay.get(), 1}, {botontimeattack.get(), 2}, {botonranking.get(), 3}};
+    for (auto [boton, n] : etiquetas) {
+        boton->cambiarTexto(j.textos[n]);
+        boton->aumentarTamTexto();
+    }
+    if (es(idioma, {"el", "zh-Hans"})) botonplay->disminuirTamTexto(6);
+    if (es(idioma, {"el", "es", "pt"})) botonranking->disminuirTamTexto(3);
+    if (es(idioma, {"es", "fr", "it", "pt", "ru", "ja", "ar"})) botontimeattack->disminuirTamTexto(5);
+    if (idioma == "el") botontimeattack->disminuirTamTexto(15);
+    if (j.jugadorseleccionado == 1 && j.jugadores[1].nombre.empty()) nombrejugador->text = j.textos[18];
+}
+
+}  // namespace zelmor

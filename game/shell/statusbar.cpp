@@ -1,0 +1,153 @@
+// Building the status bar, refreshing it for the selected player, and its name-class cross-fade.
+#include "game/shell/statusbar.hpp"
+
+#include <algorithm>
+
+#include "game/players/jugador.hpp"
+#include "game/rules/numeros.hpp"
+#include "game/rules/shownumero.hpp"
+#include "game/shell/juego.hpp"
+#include "game/shell/menu.hpp"
+
+namespace zelmor {
+
+namespace {
+
+constexpr float kAlto = 38;       // the strip
+constexpr float kAltoToque = 50;  // the touch area reaches a little below it
+constexpr float kFila = 18;       // the row of level, name and best score
+constexpr float kFilaVidas = 40;  // horseshoe, count and pause sit on the strip's faded edge
+constexpr float kMargen = 5;
+constexpr eng::Color kBlanco{255, 255, 255, 255};
+constexpr eng::Color kCasiNegro{10, 10, 10, 255};
+
+// The scripts whose names and classes want a smaller face.
+bool letrasApretadas(const std::string& idioma) {
+    for (const char* c : {"ja", "ko", "zh-Hans", "zh-Hant", "zh", "el", "ru"})
+        if (idioma == c) return true;
+    return false;
+}
+
+eng::Node& textoIzquierda(eng::Node& padre, float x, float y, float tam) {
+    eng::Node& t = eng::newText(padre, "", x, y, tam);
+    t.anchorX = 0;
+    t.align = eng::Align::Left;
+    return t;
+}
+
+}  // namespace
+
+StatusBar::StatusBar(Juego& juego) : capa(juego.gstatusbar), juego_(juego) {
+    const float izquierda = juego.originX;  // the screen's edges: wider than 320 on wide screens
+    const float derecha = juego.originX + juego._WT;
+    const float transparenciaApagada = 80.f / 255;
+
+    // The strip is a white picture that fades out at its lower edge, tinted in the class colour.
+    fondo = &eng::newImage(*capa, "mascara.png", juego._WT, kAlto);
+    fondo->anchorY = 0;
+    fondo->x = juego._W / 2;
+    fondo->y = 0;
+    fondo->color = {215, 210, 215, 255};
+
+    capa->insert(*juego.gbannerstatusbar);
+
+    botonpausa = &eng::newImage(*capa, "pausa.png", 24, 24);
+    botonpausa->x = derecha - 17;
+    botonpausa->y = kFilaVidas;
+    botonpausa->alpha = transparenciaApagada;
+
+    herradura = &eng::newImage(*capa, "herradura-icon.png", 100, 100);
+    herradura->x = izquierda + 17;
+    herradura->y = kFilaVidas;
+    herradura->xScale = herradura->yScale = 0.27f;
+    herradura->alpha = transparenciaApagada;
+
+    por = &eng::newText(*capa, "X", izquierda + 36, kFilaVidas, 18);
+    por->visible = false;
+    vidas = &textoIzquierda(*capa, izquierda + 32, kFilaVidas, 26);
+    vidas->text = std::to_string(juego.vidas);
+    vidas->color = {0, 0, 0, 255};
+    vidas->alpha = transparenciaApagada;
+
+    nivel = &textoIzquierda(*capa, izquierda + kMargen, kFila, 20);
+    nombre = &eng::newText(*capa, "", juego._W / 2, kFila, 20);
+    clase = &eng::newText(*capa, "", juego._W / 2, kFila, 20);
+    clase->alpha = 0;
+    bestscore = &eng::newText(*capa, "", derecha - kMargen, kFila, 20);
+    bestscore->anchorX = 1;
+    bestscore->align = eng::Align::Right;
+
+    sensor = &eng::newRect(*capa, juego._W / 2, kAltoToque / 2, juego._WT, kAltoToque);
+    sensor->alpha = 0;
+    sensor->hitTestable = true;
+    sensor->name = "sensorstatusbar";
+    sensor->onTouch = [this](eng::Node&, const eng::TouchEvent& e) {
+        if (e.phase == eng::Phase::Ended) {
+            juego_.sonidoCristal();
+            juego_.hacerpausa();
+        }
+        return true;
+    };
+
+    capa->visible = false;
+    // The bar lives as long as the app, and so does its cross-fade, shown or not.
+    tmrtransicion_ = juego.eng.timers().every(kCadaTransicion, [this] { transicionstatus(); }, capa);
+}
+
+void StatusBar::actualizarStatus() {
+    Juego& j = juego_;
+    const Jugador& jugador = j.jugadores[size_t(j.jugadorseleccionado)];
+    const Estatus e = getStatus(j.startbestlevel, double(j.startbestscore), j.textos);
+    const int b = std::max(e.clase, 1);
+    clase->text = j.textos[77 + b];
+
+    const eng::Color tinta = b < 3 ? kCasiNegro : kBlanco;  // the first classes' strips are pale
+    for (eng::Node* t : {nombre, bestscore, nivel, clase}) t->color = tinta;
+
+    const std::string& elnombre =
+        j.jugadorseleccionado == 1 && jugador.nombre.empty() ? j.textos[18] : jugador.nombre;
+    nombre->text = elnombre;
+    if (j.menu) j.menu->nombrejugador->text = elnombre;
+
+    if (j.timeattack) {
+        bestscore->text = "";
+        clase->text = shownumero(jugador.besttime, 2);
+        clase->fontSize = 32;
+    } else {
+        aplicarTamanos();
+        bestscore->text = presentarnumero(jugador.bestscore);
+    }
+    nivel->text = j.textos[4] + " " + std::to_string(jugador.bestlevel);
+    nivel->visible = !j.timeattack;
+
+    fondo->color = {uint8_t(e.color.r), uint8_t(e.color.g), uint8_t(e.color.b), 255};
+    fondo->alpha = 250.f / 255;
+}
+
+void StatusBar::transicionstatus() {
+    auto& tw = juego_.eng.tweens();
+    tw.to(*nombre, {.alpha = 0.f});
+    tw.to(*clase, {.alpha = 1.f});
+    tw.to(*clase, {.alpha = 0.f}, {.delay = kClaseVisible});
+    tw.to(*nombre, {.alpha = 1.f}, {.delay = kClaseVisible});
+}
+
+void StatusBar::mostrarNombre() {
+    auto& tw = juego_.eng.tweens();
+    tw.cancelAll(*nombre);
+    tw.cancelAll(*clase);
+    nombre->alpha = 1;
+    clase->alpha = 0;
+}
+
+void StatusBar::aplicarTamanos() {
+    const std::string& idioma = juego_.idioma;
+    nivel->fontSize = idioma == "ru" || idioma == "el" ? 17 : idioma == "ja" ? 18 : 20;
+    const bool grande = letrasApretadas(idioma);
+    for (eng::Node* t : {nombre, clase}) {
+        t->fontSize = grande ? 16 : 22;
+        t->y = grande ? 20 : 18;
+    }
+}
+
+}  // namespace zelmor
