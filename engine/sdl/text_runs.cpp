@@ -111,18 +111,18 @@ bool paragraphRtl(const std::vector<Run>& runs) {
 }
 
 void settleNeutrals(const std::vector<CodePoint>& cps, bool rtlParagraph, std::vector<Run>& runs) {
-    if (!rtlParagraph) return;
     size_t c = cps.size();  // walks back through the code points with the runs
     for (size_t i = runs.size(); i-- > 0;) {
         Run& r = runs[i];
         while (c > 0 && cps[c - 1].begin >= r.end) --c;
-        if (r.rtl || i + 1 == runs.size() || !runs[i + 1].rtl) continue;  // only before a right-to-left run
+        if (r.rtl == rtlParagraph) continue;
+        if (i + 1 < runs.size() && runs[i + 1].rtl != rtlParagraph) continue;  // more of the same direction follows
         size_t cut = r.end, k = c;
         while (k > 0 && cps[k - 1].begin >= r.begin && scriptOf(cps[k - 1].cp) == Script::Common) cut = cps[--k].begin;
         if (cut == r.begin || cut == r.end) continue;
         Run tail = r;
         tail.begin = cut;
-        tail.rtl = true;
+        tail.rtl = rtlParagraph;
         tail.letters = false;
         r.end = cut;
         runs.insert(runs.begin() + long(i) + 1, tail);

@@ -53,9 +53,10 @@ void splitRuns(const std::vector<CodePoint>& cps, const FaceFor& faceFor, std::v
 // The paragraph is right-to-left when its first strong letter is.
 bool paragraphRtl(const std::vector<Run>& runs);
 
-// In a right-to-left paragraph the spaces and signs that end a left-to-right run (a number in
-// Arabic) belong to the paragraph's direction: they are split off into a right-to-left run, so
-// that "word 120 word" keeps one space on each side of the number.
+// Spaces and signs that end a run against the paragraph's direction (a number in Arabic, an
+// Arabic word in English) belong to the paragraph when the paragraph's direction comes next:
+// they are split off into a run of that direction, so "word 120 word" keeps one space on each
+// side of the number and an English sentence's full stop stays at its end.
 void settleNeutrals(const std::vector<CodePoint>& cps, bool rtlParagraph, std::vector<Run>& runs);
 
 // Left-to-right drawing order of the runs: a right-to-left paragraph reverses them, keeping

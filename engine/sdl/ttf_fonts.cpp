@@ -48,6 +48,10 @@ int TtfFonts::Layout::height() const {
 
 TtfFonts::TtfFonts(float pixelScale) : scale_(pixelScale > 0 ? pixelScale : 1) {
     if (TTF_Init() != 0) std::fprintf(stderr, "fonts: %s\n", TTF_GetError());
+    int hbMajor = 0, hbMinor = 0, hbPatch = 0;
+    TTF_GetHarfBuzzVersion(&hbMajor, &hbMinor, &hbPatch);  // all 0 when SDL_ttf was built without it
+    shaping_ = hbMajor > 0 || hbMinor > 0;
+    if (!shaping_) std::fprintf(stderr, "fonts: SDL_ttf has no HarfBuzz; Arabic and Thai will not be shaped\n");
     faces_ = {
         {{"Berenika-Bold.ttf", "Berenika.ttf"}},
         // Greek and Cyrillic in a serif that sits well beside the calligraphy; the main face's
@@ -137,7 +141,7 @@ TTF_Font* TtfFonts::font(int face, int px, Script script, bool rtl) {
         TTF_Font* tf = TTF_OpenFontIndex(f.path.c_str(), px, f.index);
         if (!tf) return nullptr;
         TTF_SetFontHinting(tf, TTF_HINTING_LIGHT);
-        shaping_ = TTF_SetFontDirection(tf, TTF_DIRECTION_LTR) == 0;
+        TTF_SetFontDirection(tf, TTF_DIRECTION_LTR);
         TTF_SetFontScriptName(tf, "Latn");
         instances_.push_back({face, px, tf, Script::Latin, false});
         inst = &instances_.back();
@@ -268,6 +272,23 @@ void TtfFonts::wrapParagraph(const std::string& s, size_t begin, size_t end, int
     if (trimEnd(lineStart, end) > lineStart || layout.lines.empty()) setLine(s, lineStart, trimEnd(lineStart, end), layout);
 }
 
+// The text without what cannot be drawn: broken UTF-8, control characters and characters no
+// face has. Left in, they would split runs or reach SDL_ttf, which draws them as boxes.
+const std::string& TtfFonts::drawable(const std::string& s) {
+    text::decodeUtf8(s, cps_);
+    bool clean = true;
+    size_t expect = 0;
+    for (const text::CodePoint& c : cps_) {
+        if (c.begin != expect || (c.cp != '\n' && faceFor(c.cp, text::scriptOf(c.cp), -1) < 0)) clean = false;
+        expect = c.end;
+    }
+    if (clean && expect == s.size()) return s;
+    clean_.clear();
+    for (const text::CodePoint& c : cps_)
+        if (c.cp == '\n' || faceFor(c.cp, text::scriptOf(c.cp), -1) >= 0) clean_.append(s, c.begin, c.end - c.begin);
+    return clean_;
+}
+
 void TtfFonts::lay(const std::string& s, int px, int wrapPx, Layout& layout) {
     px_ = px;
     layout = {};
@@ -292,7 +313,8 @@ void TtfFonts::lay(const std::string& s, int px, int wrapPx, Layout& layout) {
     }
 }
 
-Vec2 TtfFonts::measure(const std::string& s, float size, float wrapWidth) {
+Vec2 TtfFonts::measure(const std::string& original, float size, float wrapWidth) {
+    const std::string& s = drawable(original);
     Layout layout;
     const int wrapPx = wrapWidth > 0 ? std::max(1, int(std::lround(wrapWidth * scale_))) : 0;
     lay(s, pixels(size, scale_), wrapPx, layout);
@@ -301,8 +323,9 @@ Vec2 TtfFonts::measure(const std::string& s, float size, float wrapWidth) {
     return {w, float(layout.height()) / scale_};
 }
 
-SDL_Surface* TtfFonts::rasterize(const std::string& s, float size, float wrapWidth, Align align, float scale) {
-    if (scale <= 0) return nullptr;
+SDL_Surface* TtfFonts::rasterize(const std::string& original, float size, float wrapWidth, Align align, float scale) {
+    const std::string& s = drawable(original);
+    if (scale <= 0 || s.find_first_not_of(" \t\n") == std::string::npos) return nullptr;
     Layout layout;
     const int wrapPx = wrapWidth > 0 ? std::max(1, int(std::lround(wrapWidth * scale))) : 0;
     lay(s, pixels(size, scale), wrapPx, layout);
@@ -344,7 +367,7 @@ std::vector<std::string> TtfFonts::facesFor(std::string_view s) {
     for (const text::CodePoint& c : cps) {
         while (r < runs_.size() && runs_[r].end <= c.begin) ++r;
         const bool inRun = r < runs_.size() && runs_[r].begin <= c.begin;
-        out.push_back(inRun ? faces_[size_t(runs_[r].face)].path.filename().string() : std::string());
+        out.push_back(inRun ? faces_[size_t(runs_[r].face)].path.string() : std::string());
     }
     return out;
 }

@@ -38,8 +38,8 @@ public:
     SDL_Surface* rasterize(const std::string& text, float size, float wrapWidth, Align align,
                            float pixelScale) override;
 
-    // The file of the face that draws each character of `text` (empty for a character no face
-    // has, which is left out): what the tests check to promise "never a missing-glyph box".
+    // The font file of the face that draws each character of `text` (empty for a character no
+    // face has, which is left out): what the tests check to promise "never a missing-glyph box".
     std::vector<std::string> facesFor(std::string_view text);
 
 private:
@@ -79,6 +79,7 @@ private:
     int setLine(const std::string& text, size_t begin, size_t end, Layout& layout);
     int lineWidth(const std::string& text, size_t begin, size_t end);
     void wrapParagraph(const std::string& text, size_t begin, size_t end, int wrapPx, Layout& layout);
+    const std::string& drawable(const std::string& text);
     void lay(const std::string& text, int px, int wrapPx, Layout& layout);
 
     std::vector<Face> faces_;
@@ -91,7 +92,7 @@ private:
     std::vector<text::CodePoint> cps_;
     std::vector<text::Run> runs_;
     std::vector<size_t> order_;
-    std::string piece_;
+    std::string piece_, clean_;
     Layout scratch_;
 };
 

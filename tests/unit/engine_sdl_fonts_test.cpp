@@ -1,0 +1,138 @@
+// Texts with the font chain: every language's letters come from a face that has them, sizes
+// measured are the sizes drawn, boxes wrap, and mixed directions are set in the right order.
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/sdl/text_runs.hpp"
+#include "engine/sdl/ttf_fonts.hpp"
+
+namespace {
+
+using namespace eng;
+
+TEST(TtfFonts, EveryLanguageIsDrawnByAFaceThatHasItsLetters) {
+    TtfFonts fonts(2);
+    ASSERT_TRUE(fonts.hasMainFace());
+    EXPECT_TRUE(fonts.shaping());
+    const struct {
+        const char* text;
+        const char* face;  // part of the file name of the face the letters come from
+    } cases[] = {
+        {"Complete level 7 to unlock !", "Berenika"},
+        {"Polski Türkçe Português Español", "Berenika"},
+        {"ελληνικά", "NotoSerif"},  // Greek, though the main face has a few Greek letters
+        {"русский Игрок", "NotoSerif"},
+        {"العربية", "Arabic"},
+        {"日本語 レベル", "CJK"},
+        {"简体中文 繁體中文", "CJK"},
+        {"한국어", "CJK"},
+        {"ไทย", "Thai"},
+    };
+    TTF_Init();
+    for (const auto& c : cases) {
+        const std::vector<std::string> faces = fonts.facesFor(c.text);
+        std::vector<text::CodePoint> cps;
+        text::decodeUtf8(c.text, cps);
+        ASSERT_EQ(faces.size(), cps.size()) << c.text;
+        for (size_t i = 0; i < cps.size(); ++i) {
+            ASSERT_FALSE(faces[i].empty()) << c.text << ": U+" << std::hex << uint32_t(cps[i].cp) << " has no face";
+            if (cps[i].cp != ' ') {
+                EXPECT_NE(faces[i].find(c.face), std::string::npos) << c.text << ": " << faces[i];
+            }
+            // asked of the face itself: it has the glyph, so no box is drawn
+            TTF_Font* f = TTF_OpenFont(faces[i].c_str(), 16);
+            ASSERT_NE(f, nullptr) << faces[i];
+            EXPECT_TRUE(TTF_GlyphIsProvided32(f, Uint32(cps[i].cp))) << c.text << " U+" << std::hex << uint32_t(cps[i].cp);
+            TTF_CloseFont(f);
+        }
+    }
+    TTF_Quit();
+}
+
+TEST(TtfFonts, ACharacterNoFaceHasIsLeftOut) {
+    TtfFonts fonts(2);
+    EXPECT_EQ(fonts.facesFor("A\U0010FFFD")[1], "");
+    EXPECT_EQ(fonts.measure("A\U0010FFFDB", 20, 0).x, fonts.measure("AB", 20, 0).x);
+    EXPECT_EQ(fonts.measure("A\xff\xfe" "B", 20, 0).x, fonts.measure("AB", 20, 0).x);  // broken UTF-8
+}
+
+TEST(TtfFonts, MeasureGrowsWithTheTextAndIsTheSizeDrawn) {
+    TtfFonts fonts(2);
+    float last = 0;
+    for (const char* s : {"K", "Kn", "Kni", "Knig", "Knight", "Knight moves"}) {
+        const float w = fonts.measure(s, 20, 0).x;
+        EXPECT_GT(w, last) << s;
+        last = w;
+    }
+    for (const char* s : {"Zelmor", "ελληνικά", "العربية 120 نقاط", "日本語", "한국어", "Mixed 日本 text"}) {
+        for (float scale : {1.f, 2.f, 3.f}) {
+            fonts.setPixelScale(scale);
+            const Vec2 m = fonts.measure(s, 24, 0);
+            SDL_Surface* pic = fonts.rasterize(s, 24, 0, Align::Center, scale);
+            ASSERT_NE(pic, nullptr) << s;
+            EXPECT_NEAR(pic->w, m.x * scale, 0.5) << s << " at " << scale;
+            EXPECT_NEAR(pic->h, m.y * scale, 0.5) << s << " at " << scale;
+            SDL_FreeSurface(pic);
+        }
+    }
+}
+
+TEST(TtfFonts, BoxedTextWrapsInsideItsBox) {
+    TtfFonts fonts(2);
+    const std::string sentence = "Are you sure to delete this player? It cannot be undone.";
+    const Vec2 line = fonts.measure("Are", 16, 0);
+    const Vec2 boxed = fonts.measure(sentence, 16, 120);
+    EXPECT_EQ(boxed.x, 120);  // as wide as its box, so alignment has room to act
+    EXPECT_GT(boxed.y, 2.5f * line.y);
+    // a word longer than the box is cut rather than spilling out
+    const Vec2 word = fonts.measure("Aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa", 16, 40);
+    EXPECT_GT(word.y, 3 * line.y);
+    // ideographs wrap without spaces
+    EXPECT_GT(fonts.measure("日本語日本語日本語日本語日本語日本語", 16, 60).y, 2.5f * fonts.measure("日本語", 16, 0).y);
+    for (Align a : {Align::Left, Align::Center, Align::Right}) {
+        SDL_Surface* pic = fonts.rasterize(sentence, 16, 120, a, 2);
+        ASSERT_NE(pic, nullptr);
+        EXPECT_EQ(pic->w, 240);
+        SDL_FreeSurface(pic);
+    }
+    EXPECT_EQ(fonts.rasterize("   ", 16, 0, Align::Left, 2), nullptr);  // nothing to draw
+    EXPECT_GT(fonts.measure("", 16, 0).y, 0);  // an empty text still has a line's height
+}
+
+// Runs and their order, with a stand-in chain: face 1 draws Arabic, face 0 the rest; both have
+// spaces and signs.
+std::vector<std::string> visual(const std::string& s) {
+    std::vector<text::CodePoint> cps;
+    std::vector<text::Run> runs;
+    std::vector<size_t> order;
+    text::decodeUtf8(s, cps);
+    auto faceFor = [](char32_t, text::Script script, int preferred) {
+        if (script == text::Script::Common && preferred >= 0) return preferred;
+        return script == text::Script::Arabic ? 1 : 0;
+    };
+    text::splitRuns(cps, faceFor, runs);
+    const bool rtl = text::paragraphRtl(runs);
+    text::settleNeutrals(cps, rtl, runs);
+    text::visualOrder(runs, rtl, order);
+    std::vector<std::string> out;
+    for (size_t i : order) out.push_back(s.substr(runs[i].begin, runs[i].end - runs[i].begin));
+    return out;
+}
+
+TEST(TextRuns, MixedDirectionsAreSetInReadingOrder) {
+    using V = std::vector<std::string>;
+    // Arabic reads from the right: the first word ends up rightmost, a number keeps its digits
+    // in order and one space on each side
+    EXPECT_EQ(visual("العربية 120 نقاط"), (V{"نقاط", " ", "120", "العربية "}));
+    EXPECT_EQ(visual("5 نقاط"), (V{"نقاط", " ", "5"}));  // a number first does not make it left to right
+    EXPECT_EQ(visual("Level 5"), (V{"Level 5"}));
+    EXPECT_EQ(visual("Zelmor: العربية!"), (V{"Zelmor: ", "العربية", "!"}));  // the sentence's own stop
+    EXPECT_EQ(visual("نقاط 120."), (V{".", "120", "نقاط "}));
+}
+
+}  // namespace

@@ -1,0 +1,197 @@
+// The scene as it is drawn: pictures by variant, the placeholder of a missing one, shapes under
+// rotation, texts drawn once and tinted, all read back from software-rendered shots.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "engine/engine.hpp"
+#include "engine/headless/headless_platform.hpp"
+#include "engine/sdl/offscreen.hpp"
+#include "engine/sdl/scene_renderer.hpp"
+#include "engine/sdl/ttf_fonts.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace eng;
+
+fs::path freshDir() {
+    std::string t = (fs::temp_directory_path() / "zelmor-render-XXXXXX").string();
+    return mkdtemp(t.data());
+}
+
+Color pixel(const SDL_Surface* s, int x, int y) {
+    const auto* row = static_cast<const uint8_t*>(s->pixels) + y * s->pitch;
+    Uint32 v;
+    std::memcpy(&v, row + x * 4, 4);
+    Color c;
+    SDL_GetRGBA(v, s->format, &c.r, &c.g, &c.b, &c.a);
+    return c;
+}
+
+bool near(Color a, Color b, int tolerance = 12) {
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+}
+
+std::string str(Color c) {
+    return "(" + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + ")";
+}
+
+constexpr Color kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255};
+constexpr Color kGrey{90, 90, 90, 255}, kMagenta{255, 0, 255, 255}, kBlack{0, 0, 0, 255}, kWhite{255, 255, 255, 255};
+
+struct SceneTest : ::testing::Test {
+    fs::path dir = freshDir();
+    HeadlessPlatform platform{dir / "docs"};
+    RecordingAudio audio;
+    TtfFonts fonts{2};
+    Engine engine{platform, audio, fonts, Assets(dir), Viewport::fit(640, 960)};
+    Offscreen offscreen{engine.assets(), &fonts};
+
+    ~SceneTest() override {
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+    // A picture of one colour, written now: the tests own their fixtures.
+    void picture(const std::string& name, int size, Color c) {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, c.r, c.g, c.b, 255));
+        ASSERT_EQ(IMG_SavePNG(s, (dir / name).c_str()), 0);
+        SDL_FreeSurface(s);
+    }
+    const SDL_Surface* shot(int w = 640, int h = 960) {
+        const SDL_Surface* s = offscreen.render(engine.root(), w, h, kGrey);
+        EXPECT_NE(s, nullptr);
+        return s;
+    }
+};
+
+TEST_F(SceneTest, PictureVariantFollowsThePixelScale) {
+    picture("tile.png", 10, kRed);
+    picture("tile@2x.png", 20, kGreen);
+    picture("tile@4x.png", 40, kBlue);
+    Node& n = newImage(engine.root(), "tile.png", 40, 40);
+    n.x = 160;
+    n.y = 240;
+    const struct {
+        int w, h;
+        Color expected;
+    } cases[] = {{320, 480, kRed}, {640, 960, kGreen}, {960, 1440, kGreen}, {1280, 1920, kBlue}};
+    for (const auto& c : cases) {
+        const SDL_Surface* s = shot(c.w, c.h);
+        ASSERT_NE(s, nullptr);
+        EXPECT_TRUE(near(pixel(s, c.w / 2, c.h / 2), c.expected)) << c.w << "x" << c.h << ": " << str(pixel(s, c.w / 2, c.h / 2));
+    }
+}
+
+TEST_F(SceneTest, ShotShowsPictureMissingPlaceholderShapesAndText) {
+    picture("tile.png", 10, kRed);  // no @2x: the plain picture serves every scale
+    Node& root = engine.root();
+    Node& img = newImage(root, "tile.png", 40, 40);
+    img.x = 40;
+    img.y = 40;
+    testing::internal::CaptureStderr();
+    Node& absent = newImage(root, "absent.png", 40, 40);
+    absent.x = 120;
+    absent.y = 40;
+    // a 40-unit square turned 45 degrees: a diamond reaching 28 units from its centre
+    Node& diamond = newRect(root, 200, 200, 40, 40);
+    diamond.rotation = 45;
+    diamond.color = kBlue;
+    // an L, listed from a corner that a fan of triangles would spread over its notch
+    Node& ell = newPolygon(root, 80, 200, {{30, 30}, {30, 40}, {0, 40}, {0, 0}, {10, 0}, {10, 30}});
+    ell.color = kGreen;
+    Node& line = newLine(root, {20, 300}, {120, 300}, 6);
+    line.color = kRed;
+    Node& text = newText(root, "Zelmor", 200, 400, 30);
+    text.color = {255, 255, 0, 255};
+
+    const SDL_Surface* s = shot();
+    ASSERT_NE(s, nullptr);
+    shot();  // a second frame draws the same and reports nothing again
+    const std::string reported = testing::internal::GetCapturedStderr();
+    auto px = [&](float x, float y) { return pixel(s, int(x * 2), int(y * 2)); };  // content units at scale 2
+
+    EXPECT_TRUE(near(px(40, 40), kRed)) << str(px(40, 40));
+    EXPECT_TRUE(near(px(105, 25), kMagenta)) << str(px(105, 25));  // first check of the placeholder
+    EXPECT_TRUE(near(px(115, 25), kBlack)) << str(px(115, 25));
+    EXPECT_TRUE(near(px(100.5f, 40), kWhite)) << str(px(100.5f, 40));  // its frame
+    size_t reports = 0;
+    for (size_t at = reported.find("absent.png"); at != std::string::npos; at = reported.find("absent.png", at + 1)) ++reports;
+    EXPECT_EQ(reports, 1u) << reported;
+
+    EXPECT_TRUE(near(px(200, 226), kBlue)) << str(px(200, 226));  // a tip of the diamond
+    EXPECT_TRUE(near(px(218, 218), kGrey)) << str(px(218, 218));  // a corner of the unturned square
+    EXPECT_TRUE(near(px(70, 200), kGreen)) << str(px(70, 200));    // the L's upright
+    EXPECT_TRUE(near(px(90, 215), kGreen)) << str(px(90, 215));    // its foot
+    EXPECT_TRUE(near(px(90, 195), kGrey)) << str(px(90, 195));     // the notch
+    EXPECT_TRUE(near(px(82, 192), kGrey)) << str(px(82, 192));
+    EXPECT_TRUE(near(px(70, 300), kRed)) << str(px(70, 300));      // the thick line's middle
+    EXPECT_TRUE(near(px(70, 306), kGrey)) << str(px(70, 306));
+
+    // the text: yellow inside its measured box, nothing of it outside
+    const Vec2 size = text.contentSize();
+    ASSERT_GT(size.x, 40);
+    int inside = 0, outside = 0;
+    for (int y = 340; y < 460; ++y)
+        for (int x = 100; x < 300; ++x) {
+            const Color c = px(float(x), float(y));
+            if (!(c.r > 200 && c.g > 200 && c.b < 80)) continue;
+            const bool in = std::abs(x - 200) <= size.x / 2 + 1 && std::abs(y - 400) <= size.y / 2 + 1;
+            (in ? inside : outside)++;
+        }
+    EXPECT_GT(inside, 100);
+    EXPECT_EQ(outside, 0);
+}
+
+TEST_F(SceneTest, TextIsDrawnOnceAndTintedAfterwards) {
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 640, 960, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(target);
+    ASSERT_NE(r, nullptr);
+    {
+        picture("tile.png", 10, kRed);
+        SceneRenderer scene(r, engine.assets(), &fonts);
+        Node& t = newText(engine.root(), "Score 120", 160, 100, 24);
+        Node& img = newImage(engine.root(), "tile.png", 20, 20);
+        const Viewport vp = Viewport::fit(640, 960);
+        for (int frame = 0; frame < 5; ++frame) {
+            t.color = {uint8_t(frame * 50), 0, 0, 255};  // a colour change needs no new picture
+            t.rotation = float(frame * 10);
+            img.x = float(frame);
+            scene.draw(engine.root(), vp);
+        }
+        EXPECT_EQ(scene.textRasters(), 1u);
+        EXPECT_EQ(scene.cachedPictures(), 1u);
+        t.text = "Score 130";
+        scene.draw(engine.root(), vp);
+        EXPECT_EQ(scene.textRasters(), 2u);
+        // the old score is given back once nobody has drawn it for a while
+        for (int frame = 0; frame < 400; ++frame) scene.draw(engine.root(), vp);
+        EXPECT_EQ(scene.cachedTexts(), 1u);
+        EXPECT_EQ(scene.textRasters(), 2u);
+    }
+    SDL_DestroyRenderer(r);
+    SDL_FreeSurface(target);
+}
+
+TEST_F(SceneTest, ShotWritesAPng) {
+    Node& r = newRect(engine.root(), 160, 240, 100, 100);
+    r.color = kBlue;
+    const fs::path file = dir / "shot.png";
+    ASSERT_TRUE(offscreen.shot(engine.root(), 320, 480, file));
+    SDL_Surface* back = IMG_Load(file.c_str());
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->w, 320);
+    EXPECT_EQ(back->h, 480);
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(back, SDL_PIXELFORMAT_RGBA32, 0);
+    EXPECT_TRUE(near(pixel(rgba, 160, 240), kBlue));
+    SDL_FreeSurface(rgba);
+    SDL_FreeSurface(back);
+}
+
+}  // namespace
