@@ -3,10 +3,12 @@
 Everything works on plain Python lists of floats at RATE samples per second, so the
 synthesizer needs nothing beyond the standard library and always renders the same samples.
 """
+import itertools
 import math
 
 RATE = 44100
 BLOCK = 32  # samples between updates of a sweeping filter
+PHASOR_BLOCK = 512
 
 _NOTE_STEPS = {"C": -9, "D": -7, "E": -5, "F": -4, "G": -2, "A": 0, "B": 2}
 
@@ -123,18 +125,24 @@ def decaying_partials(freq, partials, length, attack_s=0.001, beat=0.0):
     twins = [(r, a, t, 0.0) for r, a, t in partials]
     if beat:
         twins += [(r, a * 0.45, t * 0.9, beat * (1 + 0.3 * k)) for k, (r, a, t) in enumerate(partials)]
+    loudest = max(abs(a) for _, a, _, _ in twins)
     for ratio, amp, t60, shift in twins:
         f = freq * ratio + shift
-        if f >= RATE * 0.45 or amp == 0:
+        if f >= RATE * 0.45 or amp <= loudest * 1e-4:
             continue
         decay = math.exp(-6.9078 / (t60 * RATE))
-        # A rotating phasor: one complex multiply per sample instead of a sine and an exp.
+        # A decaying rotating phasor, one block of its powers reused along the whole partial.
         w = complex(math.cos(2 * math.pi * f / RATE), math.sin(2 * math.pi * f / RATE)) * decay
+        powers = [w ** i for i in range(PHASOR_BLOCK)]
+        step = w ** PHASOR_BLOCK
         z = complex(0.0, amp)
-        stop = min(length, int(t60 * RATE * 1.2) + 1)
-        for n in range(stop):
-            out[n] += z.imag
-            z *= w
+        # stop once the partial is 80 dB under the strongest one: nobody hears it past that
+        fall_db = 80 + 20 * math.log10(amp / loudest)
+        stop = min(length, int(t60 * RATE * fall_db / 60) + 1)
+        for start in range(0, stop, PHASOR_BLOCK):
+            end = min(start + PHASOR_BLOCK, stop)
+            out[start:end] = [o + (z * p).imag for o, p in zip(out[start:end], powers)]
+            z *= step
     ramp = max(1, int(attack_s * RATE))
     for n in range(min(ramp, length)):
         out[n] *= 0.5 - 0.5 * math.cos(math.pi * n / ramp)
@@ -155,16 +163,13 @@ def harmonic_table(amps, size=1024):
 def oscillate(table, freqs, length):
     """Reads a wave table at a per-sample frequency curve (linear interpolation)."""
     size = len(table) - 1
-    out = [0.0] * length
-    phase = 0.0
     scale = size / RATE
-    for n in range(length):
-        i = int(phase)
-        frac = phase - i
-        out[n] = table[i] + (table[i + 1] - table[i]) * frac
-        phase += freqs[n] * scale
-        while phase >= size:
-            phase -= size
+    phases = itertools.accumulate((f * scale for f in freqs[:length]), initial=0.0)
+    out = []
+    for p in itertools.islice(phases, length):
+        p %= size
+        i = int(p)
+        out.append(table[i] + (table[i + 1] - table[i]) * (p - i))
     return out
 
 
