@@ -1,34 +1,166 @@
-// The run and the level lifecycle (being written; these entry points let the tree link).
+// Starting a run and each of its levels: the Play button's `play`, `empezarpartida` and the
+// board's `jugar`, and the horseshoe charge at level 5.
 #include "game/board/tablero.hpp"
+#include "game/rules/marcador.hpp"
+#include "game/rules/numeros.hpp"
 #include "game/shell/juego.hpp"
+#include "game/shell/statusbar.hpp"
 
 namespace zelmor {
 
 bool Juego::hayVidas() const { return vidas > 0 || unlimited; }
-void Juego::play() {}
-void Juego::empezarpartida() {}
-void Juego::jugar(int) {}
-void Juego::arrancaelreloj() {}
-void Juego::tictacnivel() {}
-void Juego::elcaballosemovio() {}
-void Juego::elcaballoseequivoco() {}
-void Juego::tablerocompletado() {}
-void Juego::showpoints() {}
-void Juego::showAyuda(int) {}
-void Juego::ocultaayuda() {}
-void Juego::mostrarayuda5() {}
-void Juego::sumarbonus() {}
-void Juego::nextLevel() {}
-void Juego::mostrartarjetanivel() {}
-void Juego::pararrelojes() {}
-void Juego::tiempoAgotado() {}
-void Juego::esperartoquefinal() {}
-void Juego::terminarpartida() {}
-void Juego::despuesdelapartida() {}
-void Juego::cobrarHerradura() {}
-void Juego::controlVidas() {}
-void Juego::showvidas() {}
-void Juego::mostrarmenu() {}
-void Juego::hacerpausa() {}
+
+void Juego::play() {
+    // 1. a clean run state
+    juegodetenido = false;
+    partida.record = false;
+    partida.nivel = 1;
+    partida.score = 0;
+    partida.haypuntos = true;
+    if (objstatus) {
+        eng::Node& pausa = *objstatus->botonpausa;
+        pausa.xScale = pausa.yScale = 1.5f;
+        eng.to(pausa, {.xScale = 1.f, .yScale = 1.f, .alpha = 0.25f}, {.time = 200, .delay = 200});
+    }
+    // 2. no horseshoe: the lives window instead
+    if (!hayVidas()) {
+        showvidas();
+        return;
+    }
+    // 3.
+    if (herradurasgastadas > 0) showbannerextra();
+    // 4. a due version notice stops the run before it starts
+    if (avisarversion) {
+        actualizarVersion();
+        avisarversion = false;
+        return;
+    }
+    // 5.
+    timeattack = false;
+    gmenu->visible = false;
+    startbestscore = partida.jugador->bestscore;
+    startbestlevel = partida.jugador->bestlevel;
+    muestraranking = false;
+    posicioninicial = jugadores.size() > 8 && !jugadores[9].nombre.empty() ? getposicion() : 0;
+    if (objstatus) objstatus->actualizarStatus();
+    segundonivel();
+    if (marcador) marcador->puntos->text = "0";
+    gstatusbar->visible = true;
+    fallos = {};
+    ayuda3mostrada = false;
+    yasemovio = false;
+    tiempomejorado = false;
+    // 6.
+    empezarpartida();
+}
+
+void Juego::empezarpartida() {
+    // 1. no horseshoes to count in the deluxe edition
+    if (unlimited && objstatus) {
+        objstatus->herradura->visible = false;
+        objstatus->por->visible = false;
+        objstatus->vidas->visible = false;
+    }
+    // 2.
+    if (timeattack) {
+        partida.nivel = 0;
+        partida.score = 0;
+        partida.record = false;
+        jugar(0);
+    } else {
+        jugar(partida.nivel);
+    }
+    // 3.
+    estajugando = true;
+    fasejuego = kJugando;
+    // 4. level 5 (and time attack) costs a horseshoe
+    if (partida.nivel == _nivelherradura || partida.nivel == 0) cobrarHerradura();
+    // 5.
+    if (partida.nivel == 1) eng.from(*gbrillos, {.alpha = 0.f}, {.time = 100, .delay = 600});
+    // 6-8. the clock starts at the first jump or three seconds after the level starts
+    const int retrasoayuda = partida.jugador->bestlevel > 1 ? 5000 : 2000;
+    eng.timers().cancel(tmrinicio);
+    eng.timers().cancel(tmrcronometro);
+    _parado = true;
+    tmrinicio = eng.timers().after(3000, [this] { arrancaelreloj(); });
+    if (!timeattack && partida.nivel < 3 && !yasemovio) {
+        eng.timers().cancel(tmrayuda5);
+        tmrayuda5 = eng.timers().after(retrasoayuda, [this] { mostrarayuda5(); });
+    }
+    // 9. the tall board leaves no room for the banner on a short screen
+    if (tablero1 && tablero1->filas > 10 && !device_alargado) ocultarbanner2();
+}
+
+void Juego::jugar(int n) {
+    // 1.
+    puntosnivel = presentarnumero(100LL * n);
+    escuhargaviotas(0);
+    // 2.
+    if (n == 0) {
+        marcador->nivel->visible = false;
+        marcador->puntos->visible = false;
+        marcador->tiempo->text = "0";
+        _minimoalphaarcoiris = 0;
+        _maximoalphaarcoiris = 0.2f;
+    } else {
+        marcador->nivel->visible = true;
+        marcador->puntos->visible = true;
+    }
+    marcador->nivel->text = textos[4] + " " + std::to_string(n);
+    // 3. the opening of a run
+    if (n <= 1) {
+        _minimoalphaarcoiris = 0.6f;
+        _maximoalphaarcoiris = 0.9f;
+        eng.timers().after(550, [this] { play("entrada.mp3"); });
+        eng.timers().after(1500, [this] { play("colgantecristal.mp3"); });
+    }
+    // 4.
+    if (!gmarcadores->visible) {
+        gmarcadores->visible = true;
+        gstatusbar->visible = true;
+        eng.from(*gmarcadores, {.alpha = 0.f}, {.time = 400});
+        eng.from(*gstatusbar, {.alpha = 0.f}, {.time = 400});
+    } else {
+        eng.from(*marcador->tiempo, {.alpha = 0.f}, {.time = 500});
+    }
+    // 5.
+    gbrillos->visible = true;
+    _tmrayudaactivo = false;
+    // 6. the board's origin
+    _yinicio = n == 1 ? 90.f : (n == 2 || n == 3) ? 89.f : 88.f;
+    // 7. the old board goes
+    if (tablero1) {
+        tablero1->borrarayuda();
+        tablero1.reset();
+    }
+    gtablero->alpha = 1;
+    // 8. the new board, then the status bar and the scoreboard above it
+    tablero1 = std::make_unique<Tablero>(*this, n);
+    gtablero->insert(*tablero1->capa);
+    gtablero->insert(*gstatusbar);
+    gtablero->insert(*gmarcadores);
+    gjuegofijo->insert(*gtablero);
+    // 9.
+    marcador->tiempo->text = numeroTexto(tablero1->tiempo);
+    tiempolimitenivel = int(tablero1->tiempo);
+    puntosinicionivel = partida.score;
+    tablero1->pintaPrimerCuadro();
+    // 10.
+    _parado = true;
+    fallos = {};
+}
+
+void Juego::cobrarHerradura() {
+    if (!unlimited && vidas > 0) {
+        vidas--;
+        if (objstatus) objstatus->vidas->text = std::to_string(vidas);
+        if (vidas == topevidas - 1) fechaultimavida = eng.platform().wallClockSeconds();
+        PerderHerradura();
+    }
+    herradurasgastadas++;
+    if (herradurasgastadas % herradurasparaganarretry == 0 && partida.nivel == _nivelherradura && vidasretry < toperetry)
+        vidasretry++;
+    saveJugadores();
+}
 
 }  // namespace zelmor

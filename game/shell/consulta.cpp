@@ -5,6 +5,7 @@
 #include <map>
 
 #include "game/board/tablero.hpp"
+#include "game/rules/marcador.hpp"
 #include "game/shell/juego.hpp"
 
 namespace zelmor {
@@ -142,6 +143,13 @@ std::optional<std::string> consultar(const Juego& j, const std::string& nombre) 
         if (campo == "nivel") return num(j.partida.nivel);
         if (campo == "record") return boolean(j.partida.record);
         if (campo.rfind("jugador.", 0) == 0 && j.partida.jugador) return campoJugador(*j.partida.jugador, campo.substr(8));
+    }
+    if (base == "marcador" && indice < 0 && j.marcador) {
+        const Marcador& m = *j.marcador;
+        for (auto [n, nodo] : {std::pair{"tiempo", m.tiempo}, {"nivel", m.nivel}, {"puntos", m.puntos}, {"nl1", m.nl1},
+                               {"nl2", m.nl2}, {"nt1", m.nt1}, {"nt2", m.nt2}, {"textogameover", m.textogameover}})
+            if (campo == n && nodo) return nodo->text;
+        return std::nullopt;
     }
     if (base == "tablero1" && indice < 0) {
         if (!j.tablero1) return campo.empty() ? std::optional<std::string>("none") : std::nullopt;

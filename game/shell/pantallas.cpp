@@ -3,22 +3,11 @@
 
 #include "game/shell/juego.hpp"
 
-// While the screens are being written, each is included once its header exists.
-#if __has_include("game/rules/marcador.hpp")
 #include "game/rules/marcador.hpp"
-#endif
-#if __has_include("game/ui/pausa.hpp")
-#include "game/ui/pausa.hpp"
-#endif
-#if __has_include("game/ui/tarjeta.hpp")
-#include "game/ui/tarjeta.hpp"
-#endif
-#if __has_include("game/shell/menu.hpp")
 #include "game/shell/menu.hpp"
-#endif
-#if __has_include("game/shell/statusbar.hpp")
 #include "game/shell/statusbar.hpp"
-#endif
+#include "game/ui/pausa.hpp"
+#include "game/ui/tarjeta.hpp"
 
 namespace zelmor {
 
@@ -36,5 +25,8 @@ void Pantallas::construirPantallas(Juego& juego) {
     tarjeta = std::make_unique<TarjetaNivel>(juego, 1, 45);
     menu->mostrarmenu();
 }
+
+void Juego::mostrarmenu() { menu->mostrarmenu(); }
+void Juego::hacerpausa() { objpausa->hacerpausa(); }
 
 }  // namespace zelmor

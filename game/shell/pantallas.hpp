@@ -15,22 +15,11 @@ class StatusBar;
 struct Pantallas {
     Pantallas();
     ~Pantallas();
-    // While the screens are being written, each field appears once its header exists.
-#if __has_include("game/rules/marcador.hpp")
     std::unique_ptr<Marcador> marcador;        // scoreboard, game-over pennant, alert strips
-#endif
-#if __has_include("game/ui/pausa.hpp")
     std::unique_ptr<Pausa> objpausa;           // the pause screen
-#endif
-#if __has_include("game/ui/tarjeta.hpp")
     std::unique_ptr<TarjetaNivel> tarjeta;     // the level card
-#endif
-#if __has_include("game/shell/statusbar.hpp")
     std::unique_ptr<StatusBar> objstatus;      // the status bar of play
-#endif
-#if __has_include("game/shell/menu.hpp")
     std::unique_ptr<Menu> menu;                // the main menu
-#endif
 
     // Start-up steps 10 to 12: builds the screens in their order, then shows the menu.
     void construirPantallas(Juego& juego);

@@ -1,0 +1,144 @@
+// A completed board: a possible time record, the time bonus counted into the score step by
+// step, and the card of the next level. The clock left is kept in whole tenths and the score
+// in whole points, so 0.7 s left is exactly 70 points.
+#include <cmath>
+
+#include "game/board/tablero.hpp"
+#include "game/rules/marcador.hpp"
+#include "game/rules/numeros.hpp"
+#include "game/rules/shownumero.hpp"
+#include "game/shell/juego.hpp"
+#include "game/ui/tarjeta.hpp"
+
+namespace zelmor {
+
+namespace {
+const eng::Color kAzulRecord{18, 80, 173, 220};
+constexpr float kEscalaReloj = 0.25f;  // the clock is drawn large and shown at a quarter
+}
+
+void Juego::tablerocompletado() {
+    if (!tablero1) return;
+    Tablero& t = *tablero1;
+    // 1.
+    t.estaCompletado = true;
+    _tmrayudaactivo = false;
+    eng.timers().cancel(tmrbrilloceldas);
+    eng.timers().cancel(tmrayuda);
+    tmrayuda = 0;
+    if (!devicelento) showBrillo();
+    // 2.
+    showpoints();
+    // 3. a full-size board faster than ever is a time record, at once
+    const double segundos = t.resttotal / 1000.0;
+    if (t.nivel > 7 && segundos < partida.jugador->besttime) {
+        marcador->alertarecordtiempo(textos[88], 40, shownumero(segundos, 2), 48);
+        eng.timers().after(1000, [this] {
+            galerta->visible = false;  // the first strip stays out of the picture
+            tirarfoto();
+            galerta->visible = true;
+        });
+        tiempomejorado = true;
+        partida.jugador->besttime = segundos;
+    }
+    // 4. the time left, in whole tenths, never below zero
+    decimasrestantes = std::max(0, int(std::lround((tiempolimitenivel * 1000.0 - t.resttotal) / 100.0)));
+    t.tiempo = decimasrestantes / 10.0;
+    marcador->tiempo->text = shownumero(t.tiempo, 1);
+    // 5.
+    play("nivelcompletado.mp3");
+    play("cheer.mp3");
+    t.ocultarflechas();
+    BrillaTablero(2);
+    // 6.
+    tmrlevelCompleted = eng.timers().after(1500, [this] {
+        eng.timers().cancel(tmrreloj);
+        tmrbonus = eng.timers().every(10, [this] { sumarbonus(); });
+    });
+}
+
+void Juego::sumarbonus() {
+    if (juegodetenido || !estajugando || !tablero1) return;
+    Tablero& t = *tablero1;
+    const int nivel = t.nivel;
+    if (decimasrestantes > 0) {
+        if (decimasrestantes % 10 != 0) {
+            // the tenths first: 10 points each, whatever the level
+            const int decimas = decimasrestantes % 10;
+            decimasrestantes -= decimas;
+            partida.score += 10LL * decimas;
+        } else if (devicelento) {
+            if (decimasrestantes > 30) {
+                decimasrestantes -= 30;
+                partida.score += 300LL * nivel;
+                showDestellos(3);
+            } else {
+                const int segundos = decimasrestantes / 10;
+                partida.score += 100LL * nivel * segundos;
+                showDestellos(segundos);
+                decimasrestantes = 0;
+            }
+        } else {
+            decimasrestantes -= 10;
+            partida.score += 100LL * nivel;
+            showDestellos(1);
+        }
+        t.tiempo = decimasrestantes / 10.0;
+        play("puntosfinal.mp3");
+        marcador->tiempo->text = numeroTexto(t.tiempo);
+        marcador->puntos->text = presentarnumero(partida.score);
+        eng::Node& reloj = *marcador->tiempo;
+        eng::Node& puntos = *marcador->puntos;
+        eng.tweens().cancelAll(reloj);
+        eng.tweens().cancelAll(puntos);
+        reloj.xScale = reloj.yScale = kEscalaReloj;
+        puntos.xScale = puntos.yScale = 1;
+        eng.from(reloj, {.xScale = 0.3f * kEscalaReloj, .yScale = 0.3f * kEscalaReloj}, {.time = 40});
+        eng.from(puntos, {.xScale = 1.1f, .yScale = 1.1f}, {.time = 40});
+        return;
+    }
+    // the count is over
+    const Jugador& j = *partida.jugador;
+    if (partida.score > j.bestscore) {
+        if (!partida.record && j.bestscore > 0) marcador->alertarecord(textos[6], 40, kAzulRecord);
+        partida.record = true;
+    }
+    marcador->tiempo->xScale = marcador->tiempo->yScale = kEscalaReloj;
+    marcador->puntos->xScale = marcador->puntos->yScale = 1;
+    eng.timers().cancel(tmrbonus);
+    tmrbonus = 0;
+    gbrillos->visible = false;
+    fasejuego = kNivelTerminado;
+    eng.to(*t.capa, {.alpha = 0.f}, {.time = 500});
+    tmrnextlevel = eng.timers().after(500, [this] { nextLevel(); });
+}
+
+void Juego::nextLevel() {
+    // 1.
+    partida.nivel += 1;
+    nivelalcanzado(*this, partida.nivel);
+    // 2.
+    mostrarIglesias();
+    mostrartarjetanivel();
+}
+
+void Juego::mostrartarjetanivel() {
+    const int nivel = partida.nivel;
+    // 1.
+    escuhargaviotas(1);
+    if (nivel >= 5) _minimoalphaarcoiris = 0;
+    if (nivel >= 8) _maximoalphaarcoiris = 0.2f;
+    // 2.
+    fasejuego = kTarjeta;
+    // 3.
+    if (nivel >= 6) {
+        showbannerextra();
+        if (nivel % 2 == 0) showfullscreenAD("Level Start");
+    }
+    // 4.
+    tarjeta->mostrartarjeta(nivel, tablero1 ? tablero1->nexttiempo : 0);
+    // 5.
+    eng.timers().after(500, [this] { tarjeta->Activabotrectangulo(); });
+}
+
+}  // namespace zelmor

@@ -1,0 +1,113 @@
+// The end of a run: the clock at zero breaks the board and drops the pennant, a new best
+// score is written and saved, and after a tap the run ends and what follows is chosen.
+#include "game/board/tablero.hpp"
+#include "game/rules/marcador.hpp"
+#include "game/rules/numeros.hpp"
+#include "game/shell/juego.hpp"
+#include "game/shell/statusbar.hpp"
+
+namespace zelmor {
+
+void Juego::tiempoAgotado() {
+    Tablero& t = *tablero1;
+    Jugador& j = *partida.jugador;
+    // 1.
+    fasejuego = kTiempoAgotado;
+    _tmrayudaactivo = false;
+    t.ocultarflechas();
+    reintentar = true;
+    // 2. a new best score
+    if (partida.score > j.bestscore) {
+        rankingactualizado = false;
+        j.bestlevel = partida.nivel;
+        j.bestscore = partida.score;
+        const Estatus e = getStatus(j.bestlevel, double(j.bestscore), textos);
+        j.clase = e.clase;
+        j.status = e.nombre;
+        j.color = e.color;
+        reintentar = false;
+        if (objstatus) objstatus->mostrarNombre();
+        tirarfoto();
+    }
+    // 3.
+    if (tiempomejorado) rankingactualizado = false;
+    // 4.
+    t.romper();
+    marcador->showgameover();
+    play("cristalroto.mp3");
+    marcador->puntos->text = presentarnumero(partida.score);
+    pararrelojes();
+    // 5.
+    if (partida.nivel > _nivelherradura) registrarultimonivel(*this, partida.nivel);
+    saveJugadores();
+    // 6.
+    if (objstatus) eng.to(*objstatus->botonpausa, {.alpha = 0.f}, {.time = 100});
+    if (!rankingactualizado) eng.timers().after(600, [this] { preparaRanking(); });
+    tmrgameover = eng.timers().after(1000, [this] { esperartoquefinal(); });
+}
+
+void Juego::esperartoquefinal() {
+    if (!timeattack) {
+        decidirReintento();
+        if (jugadorseleccionado == 1 && partida.jugador->bestscore > startbestscore) subirRecord();
+    }
+    // a full-screen tap area that waits for the tap that ends the run
+    eng::Node& area = eng::newRect(*gfondonegro, _W / 2, _H / 2, _WT * 2, _H * 2);
+    area.alpha = 0;
+    area.hitTestable = true;
+    area.name = "toquefinal";
+    area.onTouch = [this](eng::Node& self, const eng::TouchEvent& e) {
+        if (e.phase != eng::Phase::Ended) return true;
+        self.removeSelf();
+        if (reintentar && !timeattack) {
+            mostrarReintentar();
+        } else {
+            if (tablero1) tablero1->borrarayuda();
+            terminarpartida();
+        }
+        return true;
+    };
+}
+
+void Juego::terminarpartida() {
+    estajugando = false;
+    _minimoalphaarcoiris = 0;
+    _maximoalphaarcoiris = 0.9f;
+    ocultarbanner2();
+    marcador->hidegameover();
+    for (eng::Node* capa : {gmarcadores, gstatusbar}) eng.to(*capa, {.alpha = 0.f}, {.time = 800});
+    if (tablero1) eng.to(*tablero1->capa, {.alpha = 0.f}, {.time = 800});
+    eng.timers().after(800, [this] {
+        gmarcadores->visible = false;
+        gmarcadores->alpha = 1;
+        gstatusbar->visible = false;
+        gstatusbar->alpha = 1;
+        if (tablero1) {
+            tablero1->borrarayuda();
+            tablero1.reset();
+        }
+    });
+    const bool hayrecord = (partida.record || tiempomejorado) && (partida.nivel > 3 || partida.nivel == 0);
+    if (hayrecord || testcompartir) {
+        if (muestraranking) eng.timers().after(500, [this] { mostrarCompartir(); });
+        else mostrarCompartir();
+        muestraranking = true;
+    } else {
+        despuesdelapartida();
+    }
+}
+
+void Juego::despuesdelapartida() {
+    if (consiguioLogros()) {
+        eng.timers().after(10, [this] { mostrarLogros(); });
+    } else if (muestraranking) {
+        eng.timers().after(10, [this] { mostrarRanking(); });
+    } else if (timeattack) {
+        eng.timers().after(50, [this] { mostrarmenu(); });
+    } else {
+        transicionconnubes(0.5f, 1000);
+        eng.timers().after(900, [this] { play(); });
+    }
+}
+
+}  // namespace zelmor

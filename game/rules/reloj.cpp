@@ -1,0 +1,71 @@
+// The level clock: it starts at the first jump or three seconds after the level starts, ticks
+// every second, sounds the last five seconds, arms the move hint, and ends the run at zero.
+#include "game/board/tablero.hpp"
+#include "game/rules/marcador.hpp"
+#include "game/shell/juego.hpp"
+
+namespace zelmor {
+
+void Juego::arrancaelreloj() {
+    if (!_parado) return;
+    eng.timers().cancel(tmrreloj);
+    eng.timers().cancel(tmrrelojtotal);
+    eng.timers().cancel(tmrcronometro);
+    if (!timeattack) tmrreloj = eng.timers().every(1000, [this] { tictacnivel(); });
+    tmrrelojtotal = eng.timers().after(100000, [] {});  // measures play time: 100000 minus what is left
+    _tmrayudaactivo = true;
+    _parado = false;
+}
+
+namespace {
+int retrasoPista(int nivel) {
+    switch (nivel) {
+    case 1: return 3000;
+    case 2: return 4000;
+    case 3: return 6000;
+    case 4: return 8000;
+    default: return 12000;
+    }
+}
+}  // namespace
+
+void Juego::tictacnivel() {
+    if (juegodetenido || !tablero1) return;
+    Tablero& t = *tablero1;
+    // 1.
+    t.tiempo -= 1;
+    marcador->tiempo->text = numeroTexto(t.tiempo);
+    if (t.tiempo <= 0 && !t.estaCompletado) {
+        tiempoAgotado();  // 2.
+    } else if (t.tiempo < 6 && !t.estaCompletado) {
+        // 3. the last five seconds
+        play("tiempo.mp3");
+        eng::Node& reloj = *marcador->tiempo;
+        const float escala = 0.25f;  // the clock is drawn large and shown at a quarter
+        eng.tweens().cancelAll(reloj);
+        reloj.xScale = reloj.yScale = escala;
+        eng.from(reloj, {.xScale = escala * 4, .yScale = escala * 4, .alpha = 0.8f}, {.time = 210});
+    } else {
+        // 4.
+        if (t.tiempo == 32 && t.pintados < 5 && (t.nivel == 2 || t.nivel == 3) && !ayuda3mostrada) mostrarayuda3();
+        if (_tmrayudaactivo) {
+            if (!timeattack && t.nivel < 50 && t.tiempo > 5) {
+                eng.timers().cancel(tmrayuda);
+                tmrayuda = eng.timers().after(retrasoPista(t.nivel), [this] {
+                    if (!juegodetenido && tablero1) tablero1->mostrarflechas();
+                });
+            }
+            _tmrayudaactivo = false;
+        }
+    }
+}
+
+void Juego::pararrelojes() {
+    for (eng::TimerHandle* h : {&tmrreloj, &tmrayuda, &tmrayuda5, &tmrbonus, &tmrbrilloceldas, &tmrgameover,
+                                &tmrrelojtotal, &tmrcronometro}) {
+        eng.timers().cancel(*h);
+        *h = 0;
+    }
+}
+
+}  // namespace zelmor

@@ -1,0 +1,80 @@
+// What the run does with the board's news: a jump, a wrong tap, the points of a new square,
+// and when the hints and the help come and go.
+#include "game/board/tablero.hpp"
+#include "game/rules/marcador.hpp"
+#include "game/rules/numeros.hpp"
+#include "game/shell/juego.hpp"
+
+namespace zelmor {
+
+namespace {
+const eng::Color kAzulRecord{18, 80, 173, 220};
+}
+
+void Juego::elcaballosemovio() {
+    if (!tablero1) return;
+    // 1. the first jump starts the clock
+    if (_parado) {
+        arrancaelreloj();
+        eng.timers().cancel(tmrayuda5);
+    }
+    // 2.
+    yasemovio = true;
+    if (tablero1->error == -1) tablero1->error = 0;
+    // 3. passing the best score
+    const Jugador& j = *partida.jugador;
+    if (partida.score > j.bestscore && j.bestscore > 0 && !partida.record && !timeattack) {
+        marcador->alertarecord(textos[6], 40, kAzulRecord);
+        partida.record = true;
+    }
+    // 4. a hint on screen goes; it comes back after the level's delay of idleness (before
+    // level 9 only)
+    ocultaayuda();
+    // 5.
+    showBrillo();
+}
+
+void Juego::ocultaayuda() {
+    if (!tmrayuda) return;  // the handle outlives the hint it showed
+    if (tablero1) tablero1->ocultarflechas();
+    eng.timers().cancel(tmrayuda);
+    tmrayuda = 0;
+    if (tablero1 && tablero1->nivel < 9) _tmrayudaactivo = true;
+}
+
+void Juego::elcaballoseequivoco() {
+    if (!tablero1 || tablero1->error <= 0) return;
+    showBrilloError();
+    play("snort.mp3");
+    showAyuda(tablero1->error);
+    tablero1->error = 0;
+}
+
+void Juego::showAyuda(int k) {
+    if (k >= 1 && k <= 2) fallos[size_t(k)]++;
+    const int total = fallos[1] + fallos[2];
+    const int n = partida.nivel;
+    const bool muchos = total > 3 * n || (n == 1 && total > 2) || (n == 2 && total > 5);
+    if (n < 5 && !ayuda3mostrada && tablero1 && tablero1->tiempo < 40 && muchos && !timeattack && yasemovio)
+        mostrarayuda3();
+}
+
+void Juego::mostrarayuda5() {
+    if (!estajugando || yasemovio) return;
+    PlayAyuda5();
+    if (tablero1) tablero1->error = 0;
+    _tmrayudaactivo = true;
+    yasemovio = true;
+}
+
+void Juego::showpoints() {
+    showDestellos(3);
+    marcador->puntos->text = presentarnumero(partida.score);
+    eng::Node& p = *marcador->puntos;
+    eng.tweens().cancelAll(p);
+    p.xScale = p.yScale = 1;
+    eng.from(p, {.xScale = 1.1f, .yScale = 1.1f}, {.time = 200});
+    showPlus(puntosnivel);
+}
+
+}  // namespace zelmor
