@@ -29,6 +29,17 @@ PRESETS = {
 }
 
 
+# The keys each kind of layer understands; anything else in a recipe is a typo.
+_COMMON = {"at", "amp", "gain", "filter", "cfilter", "f", "notes", "every", "times", "repeat",
+           "spread", "skew", "choose", "fjit", "ajit", "tjit", "amps", "fade"}
+KEYS = {
+    "modal": _COMMON | {"partials", "ring", "beat", "attack", "dur", "pluck"},
+    "tone": _COMMON | {"dur", "env", "decay", "am", "vib", "wander", "harm", "tilt", "odd", "vowel",
+                       "chorus"},
+    "noise": _COMMON | {"dur", "env", "decay", "am", "color", "flutter"},
+}
+
+
 def harp_partials(pluck):
     """A plucked string: harmonics weighted by where it is plucked; the high ones die first."""
     return [(k, abs(math.sin(k * math.pi * pluck)) / k ** 1.5, 1.0 / (1 + 0.35 * (k - 1)))
@@ -67,6 +78,8 @@ def parse(text):
                 key, eq, value = item.partition("=")
                 if not eq:
                     raise ValueError(f"line {number}: '{item}' is not key=value")
+                if key not in KEYS[word]:
+                    raise ValueError(f"line {number}: a {word} layer has no '{key}'")
                 params[key] = value
             layers.append((word, params))
         else:
@@ -75,7 +88,7 @@ def parse(text):
 
 
 def _copies(p, rng):
-    """(start seconds, frequency or None, amplitude) of every copy a layer plays."""
+    """(start seconds, frequency or None, pitch shift, amplitude) of every copy a layer plays."""
     at = float(p.get("at", 0))
     notes = [dsp.pitch(n) for n in _list(p["notes"])] if "notes" in p else None
     every = float(p.get("every", 0))
