@@ -1,0 +1,172 @@
+"""The seaside backdrop: sky, rainbow, sea, the two cloud shapes, the church and the terrace.
+Morning light from the top left; shaded faces turn to warm stone, never to grey."""
+import math
+
+from svgkit import PAL, Pic, Rand, circle, dark, el, ellipse, f, g, light, path, poly, rect
+
+SEA, SEA_D, SEA_L = PAL["sea"], PAL["sea_deep"], PAL["sea_light"]
+WHITE, STONE, TERRA = PAL["white"], PAL["stone"], PAL["terracotta"]
+
+
+def sky(w, h):
+    p = Pic(w, h, 360, 720)
+    fill = p.lin([(0, "#9fd4f2"), (0.45, PAL["sky"]), (0.8, "#eaf6fc"), (1, PAL["sky_pale"])])
+    sun = p.rad([(0, "#fffbe6", 0.95), (0.25, "#fff6d2", 0.55), (1, "#fff6d2", 0)], 40, 40, 300, user=True)
+    p.add(rect(0, 0, 360, 720, fill=fill), rect(0, 0, 360, 720, fill=sun))
+    r = Rand(9)
+    for i in range(6):
+        y = r.uniform(120, 420)
+        x = r.uniform(-40, 300)
+        p.add(ellipse(x + 60, y, r.uniform(50, 110), r.uniform(2.5, 5), fill="#ffffff", opacity=f(r.uniform(0.25, 0.45)),
+                      transform="rotate(%s %s %s)" % (f(r.uniform(-6, 2)), f(x + 60), f(y))))
+    return p.svg()
+
+
+def rainbow(w, h):
+    p = Pic(w, h, 452, 450)
+    bands = ["#b57fd6", "#7aa7e8", "#7fd0c8", "#b7de7a", "#f7e27a", "#f8b56a", "#f08a80"]
+    stops = [(0, "#ffffff", 0), (0.74, "#ffffff", 0)]
+    for i, c in enumerate(bands):
+        t = 0.76 + i * 0.03
+        stops.append((t, c, 0.55))
+    stops += [(0.97, "#f08a80", 0.0), (1, "#f08a80", 0)]
+    fill = p.rad(stops, 226, 430, 222, user=True)
+    fade = p.lin([(0, "#ffffff"), (0.55, "#ffffff"), (1, "#000000")])
+    m = p.mask(rect(0, 0, 452, 450, fill=fade))
+    p.add(rect(0, 0, 452, 450, fill=fill, mask=m))
+    return p.svg()
+
+
+def sea(w, h):
+    p = Pic(w, h, 410, 120)
+    fill = p.lin([(0, light(SEA, 0.22)), (0.18, SEA), (1, SEA_D)])
+    p.add(rect(0, 0, 410, 120, fill=fill))
+    p.add(rect(0, 0, 410, 2.2, fill="#e6f5fc", opacity="0.75"))
+    r = Rand(21)
+    # Wave lines grow longer and bolder toward the viewer.
+    for i in range(70):
+        t = (i / 70.0) ** 1.6
+        y = 5 + t * 112
+        x = r.uniform(-20, 410)
+        length = 6 + 38 * t + r.uniform(0, 10)
+        th = 0.6 + 1.8 * t
+        col = SEA_L if r.random() < 0.75 else "#ffffff"
+        p.add(path("M%s %s q%s %s %s 0" % (f(x), f(y), f(length / 2), f(-th * 1.2), f(length)), fill="none",
+                   stroke=col, stroke_width=f(th), stroke_linecap="round", opacity=f(0.35 + 0.35 * t)))
+    # Sun glitter on the left, under the light.
+    for i in range(26):
+        x, y = r.uniform(10, 150), r.uniform(4, 60)
+        p.add(path("M%s %s h%s" % (f(x), f(y), f(r.uniform(3, 9))), stroke="#ffffff", stroke_width="1.1",
+                   stroke_linecap="round", opacity=f(r.uniform(0.4, 0.85))))
+    # A far sail.
+    p.add(poly([(318, 9), (318, -2 + 1), (326, 9)], fill="#ffffff"), poly([(316.5, 10), (328, 10), (326, 12), (318, 12)],
+                                                                          fill="#7a4a2a"))
+    return p.svg()
+
+
+def cloud(seed, puffs):
+    def draw(w, h):
+        p = Pic(w, h, 500, 222)
+        fill = p.lin([(0, "#ffffff"), (0.55, "#f6fafc"), (1, "#c8d9e6")], 0, 20, 0, 205, user=True)
+        shade = p.lin([(0, "#b9cedd", 0), (1, "#a9c1d3", 0.7)], 0, 90, 0, 210, user=True)
+        outline = []
+        bodies = []
+        for (x, y, r) in puffs:
+            outline.append(circle(x, y, r + 2.5, fill="#aec4d4"))
+            bodies.append(circle(x, y, r, fill=fill))
+        base = ellipse(250, 188, 215, 18, fill=fill)
+        clip = p.clip(rect(0, 0, 500, 206))
+        hi = [circle(x - r * 0.35, y - r * 0.4, r * 0.45, fill="#ffffff", opacity="0.8") for (x, y, r) in puffs]
+        low = [ellipse(x + r * 0.15, y + r * 0.55, r * 0.85, r * 0.35, fill=shade) for (x, y, r) in puffs]
+        p.add(g(*outline, ellipse(250, 188, 217.5, 20.5, fill="#aec4d4"), *bodies, base, *low, *hi, clip_path=clip))
+        return p.svg()
+    return draw
+
+
+NUBE1 = [(90, 150, 48), (150, 118, 66), (232, 92, 82), (318, 110, 70), (392, 138, 56), (440, 162, 38),
+         (55, 172, 30), (200, 150, 60), (300, 160, 52)]
+NUBE2 = [(70, 168, 34), (125, 148, 48), (190, 130, 58), (262, 120, 62), (330, 136, 52), (395, 152, 44),
+         (450, 172, 28), (230, 165, 45)]
+
+
+def church(w, h):
+    p = Pic(w, h, 233, 256)
+    lit = p.lin([(0, "#fbf8f1"), (1, WHITE)], 0, 0, 1, 0)
+    shade = p.lin([(0, STONE), (1, dark(STONE, 0.12))], 0, 0, 1, 0)
+    roof = p.lin([(0, light(TERRA, 0.2)), (1, dark(TERRA, 0.25))], 0, 0, 1, 1)
+    edge = dict(stroke="#a8977a", stroke_width="1.4", stroke_linejoin="round")
+    blue = SEA_D
+    out = []
+    # Nave: front face lit, side face in warm shade, pitched tiled roof.
+    out += [poly([(92, 120), (206, 120), (206, 252), (92, 252)], fill=lit, **edge),
+            poly([(206, 120), (226, 130), (226, 252), (206, 252)], fill=shade, **edge),
+            poly([(84, 124), (149, 80), (214, 124)], fill=roof, stroke=dark(TERRA, 0.45), stroke_width="1.6"),
+            poly([(149, 80), (214, 124), (230, 132), (166, 88)], fill=dark(TERRA, 0.2), stroke=dark(TERRA, 0.45),
+                 stroke_width="1.4")]
+    for i in range(1, 5):
+        y = 124 - i * 9
+        out.append(path("M%s %s L%s %s" % (f(84 + i * 13.2), f(y + 0.5), f(214 - i * 13.2), f(y + 0.5)),
+                        stroke=dark(TERRA, 0.3), stroke_width="1", opacity="0.6"))
+    out += [path("M126 252 V206 A23 23 0 0 1 172 206 V252 Z", fill=PAL["wood"], stroke=PAL["wood_dark"],
+                 stroke_width="1.6"),
+            path("M149 200 V252", stroke=PAL["wood_dark"], stroke_width="1.2"),
+            circle(149, 150, 13, fill=blue, stroke="#a8977a", stroke_width="2"),
+            path("M149 137 V163 M136 150 H162", stroke="#cfe9f7", stroke_width="1.4", opacity="0.7")]
+    for x in (104, 184):
+        out.append(path("M%s 226 V196 A6 6 0 0 1 %s 196 V226 Z" % (f(x - 6), f(x + 6)), fill=blue, stroke="#a8977a",
+                        stroke_width="1.2"))
+    # Bell tower: lit front, shaded side, bell arch, tiled cap and a gold finial.
+    out += [poly([(20, 62), (80, 62), (80, 252), (20, 252)], fill=lit, **edge),
+            poly([(80, 62), (92, 68), (92, 252), (80, 252)], fill=shade, **edge),
+            rect(16, 56, 68, 9, fill=lit, **edge), poly([(84, 56), (96, 62), (96, 71), (84, 65)], fill=shade, **edge),
+            path("M32 110 V80 A18 18 0 0 1 68 80 V110 Z", fill="#3b4a5a", stroke="#a8977a", stroke_width="1.4"),
+            path("M41 96 C41 86 45 82 50 82 C55 82 59 86 59 96 L61 100 H39 Z", fill=PAL["gold"],
+                 stroke=PAL["gold_dark"], stroke_width="1.2"),
+            circle(50, 102, 2.6, fill=PAL["gold_dark"]),
+            path("M50 62 V75", stroke="#3b4a5a", stroke_width="1.2"),
+            rect(16, 110, 68, 7, fill=lit, **edge), poly([(84, 110), (96, 116), (96, 123), (84, 117)], fill=shade, **edge),
+            path("M40 170 V146 A10 10 0 0 1 60 146 V170 Z", fill=blue, stroke="#a8977a", stroke_width="1.2"),
+            poly([(14, 57), (50, 18), (86, 57)], fill=roof, stroke=dark(TERRA, 0.45), stroke_width="1.6"),
+            poly([(50, 18), (86, 57), (98, 62), (58, 22)], fill=dark(TERRA, 0.2), stroke=dark(TERRA, 0.45),
+                 stroke_width="1.4"),
+            path("M50 18 V6", stroke=PAL["gold_dark"], stroke_width="2.2"),
+            circle(50, 5, 3.4, fill=PAL["gold"], stroke=PAL["gold_dark"], stroke_width="1")]
+    # Morning shadow of the tower on the nave.
+    out.append(poly([(92, 120), (112, 120), (100, 252), (92, 252)], fill="#b8a98c", opacity="0.35"))
+    p.add(*out)
+    return p.svg()
+
+
+def terrace(w, h):
+    """The terrace's parapet with a potted geranium; only its top shows above the screen's edge."""
+    p = Pic(w, h, 252, 172)
+    lit = p.lin([(0, "#fbf8f1"), (1, STONE)], 0, 0, 0, 1)
+    tile = p.lin([(0, light(TERRA, 0.25)), (1, dark(TERRA, 0.3))], 0, 0, 0, 1)
+    p.add(rect(0, 66, 252, 106, fill=lit, stroke="#a8977a", stroke_width="1.4"),
+          rect(-4, 54, 260, 14, rx=3, fill=tile, stroke=dark(TERRA, 0.45), stroke_width="1.4"))
+    for x in range(6, 252, 20):
+        p.add(path("M%s 55 V67" % f(x), stroke=dark(TERRA, 0.4), stroke_width="1", opacity="0.6"))
+    for x in range(20, 252, 46):
+        p.add(rect(x, 84, 26, 74, rx=12, fill="#e9e1d1", stroke="#bcae92", stroke_width="1.2"))
+    # The pot and its plant.
+    pot = p.lin([(0, light(TERRA, 0.15)), (0.6, TERRA), (1, dark(TERRA, 0.35))], 0, 0, 1, 0)
+    r = Rand(4)
+    from flora import flower, leaf
+    leaves = [leaf(p, 168 + r.uniform(-30, 30), 30 + r.uniform(-12, 14), r.uniform(16, 24), r.uniform(160, 380),
+                   tone=r.random()) for _ in range(16)]
+    blooms = []
+    for _ in range(5):
+        cx, cy = 168 + r.uniform(-26, 26), 16 + r.uniform(-10, 10)
+        for k in range(5):
+            blooms.append(circle(cx + r.uniform(-5, 5), cy + r.uniform(-5, 5), r.uniform(3, 4.4), fill="#e23b3b",
+                                 stroke="#9c1f22", stroke_width="0.8"))
+    p.add(*leaves, *blooms)
+    p.add(path("M140 34 H196 L190 60 H146 Z", fill=pot, stroke=dark(TERRA, 0.5), stroke_width="1.6"),
+          rect(136, 30, 64, 8, rx=2, fill=light(TERRA, 0.1), stroke=dark(TERRA, 0.5), stroke_width="1.4"))
+    _ = flower
+    return p.svg()
+
+
+PICTURES = {"cielo": sky, "arcoiris": rainbow, "mar": sea, "nube1": cloud(1, NUBE1), "nube2": cloud(2, NUBE2),
+            "iglesia": church, "terraza": terrace}
+_ = (math, el)
