@@ -15,13 +15,15 @@ setup:
 $(BUILD)/build.ninja: | setup
 	cmake -S . -B $(BUILD) $(GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
+# The sanitizer build uses the pictures and sounds of the normal build.
 $(ASAN)/build.ninja: | setup
-	cmake -S . -B $(ASAN) $(GEN) -DCMAKE_BUILD_TYPE=Debug -DZELMOR_SANITIZE=ON
+	cmake -S . -B $(ASAN) $(GEN) -DCMAKE_BUILD_TYPE=Debug -DZELMOR_SANITIZE=ON \
+	  -DZELMOR_BUILD_ASSETS=OFF -DZELMOR_ASSET_DIR=$(CURDIR)/$(BUILD)/assets
 
 build: setup $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS)
 
-build-asan: setup $(ASAN)/build.ninja
+build-asan: build $(ASAN)/build.ninja
 	cmake --build $(ASAN) -j $(JOBS)
 
 play: build
