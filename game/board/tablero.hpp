@@ -2,12 +2,13 @@
 // broken-glass look. It takes taps on its squares, decides whether each is a knight's jump,
 // paints and scores, and tells the run of every jump, wrong tap and the completion.
 #pragma once
-#include <array>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/engine.hpp"
+#include "game/board/cuadro.hpp"
 #include "game/board/laberinto.hpp"
 #include "game/board/nivel.hpp"
 
@@ -16,20 +17,12 @@ namespace zelmor {
 class Juego;
 class Ele;
 
-// One square of the board: a two-frame picture, unpainted then the level's colour.
-struct Cuadro {
-    eng::Node* imagen = nullptr;
-    int estado = 0;  // 0 unpainted, 1 painted
-    int columna = 0, fila = 0;
-    int idlaberinto = 0;
-    float ancho = 0;
-    std::string color;
-};
-
 class Tablero {
 public:
-    // `newTablero`: builds the board of level `nivel` (0 for time attack) into its own layer.
+    // `newTablero`: builds the board of level `nivel` (0 for time attack) into its own layer,
+    // fading in, and taking taps at once. The layer goes into `gtablero`; the run restacks it.
     Tablero(Juego& juego, int nivel);
+    // Stops this board's hint timers and removes its layer if it is still on the stage.
     ~Tablero();
     Tablero(const Tablero&) = delete;
     Tablero& operator=(const Tablero&) = delete;
@@ -67,13 +60,22 @@ public:
     void ocultarflechas();
     void borrarayuda();
 
+    // True while a tap on a square is a move: the board is the one in play, still active and
+    // not yet complete.
+    bool aceptaToques() const;
     // A tap on a square: a jump, or a wrong tap.
     void comprovarSalto(Cuadro& cuadro);
 
+    Ele& ele() { return *ele_; }
+
 private:
     void animacionFlecha();
+    void fundir(float alpha, int ms);
     Juego& juego_;
     std::unique_ptr<Ele> ele_;
+    eng::TweenHandle fundido_ = 0;  // the layer's running fade
+    // The hint timers this board started, so that it stops only its own.
+    eng::TimerHandle mitmrflechas_ = 0, mitmreles_ = 0;
 };
 
 }  // namespace zelmor

@@ -1,0 +1,50 @@
+// The hint outlines: six ink-blue segments each, pulsing while a hint is up.
+#include "game/board/ele.hpp"
+
+#include "game/board/trazos.hpp"
+
+namespace zelmor {
+
+namespace {
+constexpr eng::Color kTinta{25, 40, 63, 255};
+}
+
+Ele::Ele(eng::Engine& engine, eng::Node& grupo, int columnas, float xinicio, float yinicio, float tamano)
+    : eng_(engine) {
+    capa = &eng::newGroup(grupo);
+    capa->name = "ele";
+    capa->alpha = 0.9f;
+    const float w = float(grosorEle(columnas));
+    for (int k = 1; k <= 8; ++k) {
+        eng::Node& forma = eng::newGroup(*capa);
+        forma.visible = false;
+        forma.alpha = 0;
+        for (const Segmento& s : formaEle(k, xinicio, yinicio, tamano)) {
+            eng::Node& l = eng::newLine(forma, {float(s.x1), float(s.y1)}, {float(s.x2), float(s.y2)}, w);
+            l.color = kTinta;
+        }
+        formas[std::size_t(k - 1)] = &forma;
+    }
+}
+
+void Ele::mostrar(int k, int col, int fila, float tamano) {
+    if (k < 1 || k > 8) return;
+    const std::size_t i = std::size_t(k - 1);
+    eng::Node& forma = *formas[i];
+    forma.visible = true;
+    forma.x = float(col) * tamano;
+    forma.y = float(fila) * tamano;
+    // A new pulse replaces the one before, so two never fight over the opacity.
+    for (eng::TweenHandle h : pulsos_[i]) eng_.tweens().cancel(h);
+    pulsos_[i][0] = eng_.to(forma, {.alpha = 1.f}, {.time = 500});
+    pulsos_[i][1] = eng_.to(forma, {.alpha = 0.3f}, {.time = 300, .delay = 700});
+}
+
+void Ele::borrar() {
+    for (std::size_t i = 0; i < formas.size(); ++i) {
+        formas[i]->visible = false;
+        for (eng::TweenHandle h : pulsos_[i]) eng_.tweens().cancel(h);
+    }
+}
+
+}  // namespace zelmor
