@@ -2,6 +2,7 @@
 #include "game/rules/marcador.hpp"
 
 #include "game/shell/juego.hpp"
+#include "game/ui/encajar.hpp"
 
 namespace zelmor {
 
@@ -10,6 +11,7 @@ const eng::Color kAzul{18, 80, 173, 220};
 const eng::Color kMorado{166, 50, 119, 220};
 constexpr float kSizePuntos = 33;
 constexpr float kSizeTiempo = 96;  // the clock is drawn at twice this and shown at a quarter
+constexpr float kAnchoPennant = 250;  // the cloth between its gold borders
 }  // namespace
 
 Marcador::Marcador(Juego& juego) : juego_(juego) {
@@ -54,6 +56,7 @@ Marcador::Marcador(Juego& juego) : juego_(juego) {
     bandera.xScale = bandera.yScale = 0.82f;
     textogameover = &eng::newText(*gbannergameover, juego.textos[117], W / 2, -50, 48);
     textogameover->name = "textogameover";
+    encajar(*textogameover, kAnchoPennant);
     gbannergameover->y = kYPennantParked;
 }
 
@@ -100,6 +103,7 @@ void Marcador::alertarecord(const std::string& texto, float size, eng::Color col
     eng::Node& capa = *juego_.galerta;
     mascaraalerta.texto->text = texto;
     mascaraalerta.texto->fontSize = size;
+    encajar(*mascaraalerta.texto, juego_._W - 10);
     mascaraalerta.recuadro->color = color;
     // A strip called again while on screen starts over rather than leaving early.
     e.tweens().cancelAll(capa);
@@ -117,13 +121,15 @@ void Marcador::alertarecordtiempo(const std::string& titulo, float size, const s
     texto.text = titulo;
     texto.fontSize = size;
     texto.alpha = 1;
+    encajar(texto, juego_._W - 10);
     mascaraalerta2.recuadro->color = kMorado;
     e.to(capa, {.y = 0.f}, {.time = 200});
     juego_.play("2bells.mp3");
     // The title gives way to the time itself halfway through.
-    e.to(texto, {.alpha = 0.f}, {.time = 200, .delay = 1200, .onComplete = [&texto, valor, valorsize] {
+    e.to(texto, {.alpha = 0.f}, {.time = 200, .delay = 1200, .onComplete = [this, &texto, valor, valorsize] {
                                      texto.text = valor;
                                      texto.fontSize = valorsize;
+                                     encajar(texto, juego_._W - 10);
                                  }});
     e.to(texto, {.alpha = 1.f}, {.time = 200, .delay = 1400});
     e.to(capa, {.y = kYAlertaParked}, {.time = 800, .delay = 2600});
@@ -132,6 +138,7 @@ void Marcador::alertarecordtiempo(const std::string& titulo, float size, const s
 void Marcador::traducir(const std::string& idioma) {
     textogameover->text = juego_.textos[117];
     textogameover->fontSize = (idioma == "ru" || idioma == "ja") ? 34 : 44;
+    encajar(*textogameover, kAnchoPennant);
 }
 
 void Marcador::traducirinstrucciones(const std::string& idioma) {

@@ -6,19 +6,50 @@
 #include "game/board/tablero.hpp"
 #include "game/rules/marcador.hpp"
 #include "game/shell/juego.hpp"
+#include "game/ui/boton.hpp"
+#include "game/ui/encajar.hpp"
 #include "game/ui/tarjeta.hpp"
 
 namespace zelmor {
+
+namespace {
+constexpr float kAnchoPanel = 290;
+const ColorLista kAzul{18, 80, 173};
+const ColorLista kBlanco{255, 255, 255};
+constexpr float kRadio = 12;
+}
 
 Pausa::Pausa(Juego& juego) : juego_(juego) {
     const float W = juego._W;
     capa = juego.gpausa;
     pausados_.reserve(5);
 
-    eng::Node& panel = eng::newRoundedRect(*capa, W / 2, 55 + 295.f / 2, 290, 295, 12);
+    eng::Node& panel = eng::newRoundedRect(*capa, W / 2, 55 + 295.f / 2, kAnchoPanel, 295, 12);
     panel.color = {18, 80, 173, 80};
     titulo = &eng::newText(*capa, juego.textos[25], W / 2, 85, 40);
     titulo->name = "objpausa.titulo";
+    encajar(*titulo, kAnchoPanel - 20);
+
+    botonsonido = std::make_unique<Boton>(juego, *capa, W / 2, 155, 100, 60, "", 34, kAzul, kBlanco, 1, kRadio, 5,
+                                          Icono{"sound_on.png", 55, 55, 1, 1}, "sound_off.png");
+    botonresume = std::make_unique<Boton>(juego, *capa, W / 2, 230, 210, 45, juego.textos[23], 34, kAzul, kBlanco, 1, kRadio);
+    botonexit = std::make_unique<Boton>(juego, *capa, W / 2, 300, 170, 45, juego.textos[16], 34, kAzul, kBlanco, 1, kRadio, 2);
+    botonsonido->capa.name = "objpausa.botonsonido";
+    botonresume->capa.name = "objpausa.botonresume";
+    botonexit->capa.name = "objpausa.botonexit";
+    // The switch answers as the finger lands; Resume and Exit when it lifts.
+    botonsonido->touch = [this](Boton&, const eng::TouchEvent& e) {
+        if (e.phase == eng::Phase::Began) cambiarsonido();
+        return true;
+    };
+    botonresume->touch = [this](Boton&, const eng::TouchEvent& e) {
+        if (e.phase == eng::Phase::Ended) resume();
+        return true;
+    };
+    botonexit->touch = [this](Boton&, const eng::TouchEvent& e) {
+        if (e.phase == eng::Phase::Ended) exit();
+        return true;
+    };
 
     capa->visible = false;
 }
@@ -116,6 +147,7 @@ void Pausa::exit() {
 
 void Pausa::cambiarsonido() {
     Juego& j = juego_;
+    botonsonido->cambiaGfx();
     // The settings screen's sound button, when that screen is open, swaps its picture here too.
     j.sonidoactivo = -j.sonidoactivo;
     j.eng.audio().setMasterVolume(j.sonidoactivo == 1 ? 0.5f : 0.f);
@@ -124,6 +156,16 @@ void Pausa::cambiarsonido() {
 void Pausa::traducir(const std::string& idioma) {
     titulo->text = juego_.textos[25];
     titulo->fontSize = idioma == "el" ? 25 : 40;
+    encajar(*titulo, kAnchoPanel - 20);
+    botonexit->cambiarTexto(juego_.textos[16]);
+    botonresume->cambiarTexto(juego_.textos[23]);
+    botonexit->aumentarTamTexto();
+    botonresume->aumentarTamTexto();
+    if (idioma == "ru") botonresume->disminuirTamTexto(10);
+    if (idioma == "el") {
+        botonresume->disminuirTamTexto(4);
+        botonexit->disminuirTamTexto(4);
+    }
 }
 
 }  // namespace zelmor

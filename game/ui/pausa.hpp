@@ -12,6 +12,7 @@
 namespace zelmor {
 
 class Juego;
+class Boton;
 
 class Pausa {
 public:
@@ -23,6 +24,7 @@ public:
 
     eng::Node* capa = nullptr;    // `gpausa`
     eng::Node* titulo = nullptr;  // "Game paused"
+    std::unique_ptr<Boton> botonsonido, botonresume, botonexit;
 
     // The chronometer of time attack: the ms it had left when paused and when resumed, and how
     // long the last pause lasted, so that its next tick can leave the paused span out.

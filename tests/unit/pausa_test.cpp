@@ -7,6 +7,7 @@
 
 #include "game/board/tablero.hpp"
 #include "game/rules/marcador.hpp"
+#include "game/ui/boton.hpp"
 #include "game/ui/pausa.hpp"
 #include "game/ui/tarjeta.hpp"
 #include "juego_de_prueba.hpp"
@@ -20,6 +21,7 @@ struct Pausas : prueba::JuegoDePrueba {
     TarjetaNivel& tarjeta() { return *juego.tarjeta; }
     // A level in play as far as the pause cares: a board and a running level clock.
     void nivelEnJuego(int nivel) {
+        juego.gmenu->visible = false;
         juego.partida.nivel = nivel;
         juego.tablero1 = std::make_unique<Tablero>(juego, nivel);
         juego.gtablero->insert(*juego.tablero1->capa);
@@ -31,6 +33,7 @@ struct Pausas : prueba::JuegoDePrueba {
     }
     // The card as the run shows it: unfolded, with its tap enabled 500 ms later.
     void mostrarTarjeta(int nivel) {
+        juego.gmenu->visible = false;  // a run is on: the menu's Play is not under the card
         juego.partida.nivel = nivel;
         juego.fasejuego = kTarjeta;
         tarjeta().mostrartarjeta(nivel, 40);
@@ -179,14 +182,35 @@ TEST_F(Pausas, ExitCountsTheLevelAmongTheRecentOnesOnlyFromTheHorseshoeLevel) {
     }
 }
 
-TEST_F(Pausas, TheSoundSwitchFlipsTheSignAndTheMasterVolume) {
+TEST_F(Pausas, TheSoundButtonSwitchesAsTheFingerLands) {
     EXPECT_FLOAT_EQ(audio.volume, 1);  // launch leaves the platform's volume alone
-    pausa().cambiarsonido();
+    eng::Node& icono = *pausa().botonsonido->icono;
+    EXPECT_EQ(icono.frames.at(size_t(icono.frame)), "sound_on.png");
+    nivelEnJuego(2);
+    pausa().hacerpausa();
+    engine.touch(eng::Phase::Began, juego._W / 2, 155);
     EXPECT_EQ(juego.sonidoactivo, -1);
     EXPECT_FLOAT_EQ(audio.volume, 0);
-    pausa().cambiarsonido();
+    EXPECT_EQ(icono.frames.at(size_t(icono.frame)), "sound_off.png");
+    engine.touch(eng::Phase::Ended, juego._W / 2, 155);
+    EXPECT_EQ(juego.sonidoactivo, -1);  // the lift does not switch it back
+    tap(juego._W / 2, 155);
     EXPECT_EQ(juego.sonidoactivo, 1);
     EXPECT_FLOAT_EQ(audio.volume, 0.5f);
+    EXPECT_EQ(icono.frames.at(size_t(icono.frame)), "sound_on.png");
+    EXPECT_TRUE(juego.gpausa->visible);
+}
+
+TEST_F(Pausas, ResumeAndExitAnswerTheirButtons) {
+    nivelEnJuego(2);
+    pausa().hacerpausa();
+    tap(juego._W / 2, 230);
+    EXPECT_FALSE(juego.juegodetenido);
+    EXPECT_FALSE(juego.gpausa->visible);
+    pausa().hacerpausa();
+    tap(juego._W / 2, 300);
+    EXPECT_FALSE(juego.estajugando);
+    EXPECT_FALSE(juego.tablero1);
 }
 
 }  // namespace
