@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <functional>
 #include <cmath>
 #include <stdexcept>
 
@@ -107,11 +108,23 @@ int Desktop::run(Engine& engine) {
         if (platform_->alertsWaiting()) {
             platform_->showAlerts();
             ignoreFocusUntil_ = frame_ + fps / 2;
+            redraw_ = true;
         }
         updateSuspension(engine);
 
         engine.frame(frame_ * 1000 / fps);  // frame n is at n * 1000 / 30 ms
-        if (!minimised_) draw(scene, engine);
+        // A still screen is left as it is: a menu waiting for the player costs next to nothing,
+        // even where the drawing is done without a graphics card. Once a second it is drawn anyway.
+        if (frame_ % fps == 0) redraw_ = true;
+        if (!minimised_) {
+            const uint64_t look = digest(engine);
+            if (redraw_ || look != drawn_) {
+                draw(scene, engine);
+                ++framesDrawn_;
+                drawn_ = look;
+                redraw_ = false;
+            }
+        }
         ++frame_;
 
         // Sleep until the next frame is due. Behind by more than a frame (a slow machine, an
@@ -168,7 +181,11 @@ void Desktop::handle(const SDL_Event& e, Engine& engine) {
         case SDL_QUIT: running_ = false; break;
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
-                case SDL_WINDOWEVENT_SIZE_CHANGED: updateViewport(engine); break;
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    updateViewport(engine);
+                    redraw_ = true;
+                    break;
+                case SDL_WINDOWEVENT_EXPOSED: redraw_ = true; break;
                 case SDL_WINDOWEVENT_FOCUS_LOST:
                     focused_ = false;
                     if (mouseDown_) {  // the finger was lifted somewhere we cannot see
@@ -180,7 +197,10 @@ void Desktop::handle(const SDL_Event& e, Engine& engine) {
                 case SDL_WINDOWEVENT_MINIMIZED: minimised_ = true; break;
                 case SDL_WINDOWEVENT_RESTORED:
                 case SDL_WINDOWEVENT_MAXIMIZED:
-                case SDL_WINDOWEVENT_SHOWN: minimised_ = false; break;
+                case SDL_WINDOWEVENT_SHOWN:
+                    minimised_ = false;
+                    redraw_ = true;
+                    break;
                 default: break;
             }
             break;
@@ -216,6 +236,20 @@ void Desktop::handle(const SDL_Event& e, Engine& engine) {
         }
         default: break;
     }
+}
+
+uint64_t Desktop::digest(Engine& engine) const {
+    const Viewport& vp = engine.viewport();
+    uint64_t seed = 0;
+    auto mix = [&seed](double v) { seed = (seed ^ uint64_t(std::llround(v * 64))) * 0x100000001b3ull; };
+    for (float v : {vp.scale, vp.offsetX, vp.offsetY}) mix(v);
+    for (SdlTextField* f : platform_->fields()) {
+        for (float v : {f->x, f->y, f->width, f->height, f->alpha, f->fontSize}) mix(v);
+        mix(f->visible);
+        mix(double(std::hash<std::string>{}(f->text()) & 0xffffffff));
+        mix(f->focused() ? 1 + double((engine.now() / 500) % 2) : 0);  // the caret blinks
+    }
+    return SceneRenderer::digest(engine.root(), seed);
 }
 
 void Desktop::draw(SceneRenderer& scene, Engine& engine) {

@@ -12,6 +12,7 @@
 // the window quits. Losing the focus or minimising is the suspend event, getting it back the
 // resume event.
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -55,12 +56,14 @@ public:
     // application-exit event. Returns the program's exit status.
     int run(Engine& engine);
     void quit() { running_ = false; }  // from a handler: the loop ends after this frame
+    int64_t framesDrawn() const { return framesDrawn_; }  // a still screen is not drawn again
 
 private:
     void handle(const SDL_Event& e, Engine& engine);
     void mouse(Phase phase, int windowX, int windowY, Engine& engine);
     void updateViewport(Engine& engine);
     void updateSuspension(Engine& engine);
+    uint64_t digest(Engine& engine) const;
     void draw(SceneRenderer& scene, Engine& engine);
     void drawFields(SceneRenderer& scene, const Viewport& vp, int64_t nowMs);
 
@@ -73,6 +76,9 @@ private:
     bool running_ = false;
     bool focused_ = true, minimised_ = false, suspended_ = false;
     int64_t frame_ = 0;
+    bool redraw_ = true;   // the window needs drawing whatever the scene says
+    uint64_t drawn_ = 0;   // digest of what the window shows
+    int64_t framesDrawn_ = 0;
     int64_t ignoreFocusUntil_ = 0;  // frame: our own alert box takes the focus for a moment
     bool mouseDown_ = false;
     Vec2 lastTouch_{};

@@ -71,6 +71,61 @@ void SceneRenderer::draw(const Node& root, const Viewport& viewport) {
     if (frame_ % kSweepEveryFrames == 0) forgetOldTexts();
 }
 
+namespace {
+struct Digest {
+    uint64_t h;
+    void mix(uint64_t v) { h = (h ^ v) * 0x100000001b3ull; }  // FNV-1a, a word at a time
+    void mix(float f) { mix(uint64_t(bits(f))); }
+    void mix(Color c) { mix(uint64_t(c.r) | uint64_t(c.g) << 8 | uint64_t(c.b) << 16 | uint64_t(c.a) << 24); }
+    void mix(const std::string& s) {
+        mix(uint64_t(s.size()));
+        for (unsigned char ch : s) h = (h ^ ch) * 0x100000001b3ull;
+    }
+    void node(const Node& n) {
+        if (!n.visible || n.alpha <= 0) {
+            mix(uint64_t(0xdead));
+            return;
+        }
+        mix(uint64_t(n.kind()));
+        for (float f : {n.x, n.y, n.xScale, n.yScale, n.rotation, n.alpha, n.anchorX, n.anchorY, n.width, n.height})
+            mix(f);
+        mix(n.color);
+        switch (n.kind()) {
+            case Kind::Image: mix(n.image); break;
+            case Kind::Frames:
+                mix(uint64_t(n.frame));
+                if (!n.frames.empty()) mix(n.frames[size_t(n.frame) % n.frames.size()]);
+                break;
+            case Kind::Text:
+                mix(n.text);
+                for (float f : {n.fontSize, n.wrapWidth}) mix(f);
+                mix(uint64_t(n.align));
+                break;
+            case Kind::Rect:
+            case Kind::Polygon:
+            case Kind::Line:
+                for (float f : {n.cornerRadius, n.strokeWidth, n.lineWidth}) mix(f);
+                mix(n.strokeColor);
+                mix(uint64_t(n.filled));
+                for (Vec2 p : n.points) {
+                    mix(p.x);
+                    mix(p.y);
+                }
+                break;
+            case Kind::Group: break;
+        }
+        mix(uint64_t(n.children().size()));
+        for (const auto& c : n.children()) node(*c);
+    }
+};
+}  // namespace
+
+uint64_t SceneRenderer::digest(const Node& root, uint64_t seed) {
+    Digest d{0xcbf29ce484222325ull ^ seed};
+    d.node(root);
+    return d.h;
+}
+
 void SceneRenderer::drawNode(const Node& n, const Affine& parent, float parentAlpha) {
     if (!n.visible) return;
     const float alpha = parentAlpha * std::clamp(n.alpha, 0.f, 1.f);

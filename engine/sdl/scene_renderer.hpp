@@ -30,6 +30,10 @@ public:
     // Draws the tree over what is already there (the caller clears and presents).
     void draw(const Node& root, const Viewport& viewport);
 
+    // A digest of everything drawing the tree depends on: equal digests draw equal pictures, so
+    // the window can leave a still screen as it is instead of drawing it again.
+    static uint64_t digest(const Node& root, uint64_t seed = 0);
+
     // What the caches hold and how often a text was drawn into a picture: for tests.
     size_t cachedPictures() const { return pictures_.size(); }
     size_t cachedTexts() const { return texts_.size(); }

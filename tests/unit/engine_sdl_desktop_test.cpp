@@ -57,9 +57,12 @@ TEST_F(DesktopTest, RunsPacedFramesBetweenStartAndExitAndEndsOnCtrlQ) {
     Engine engine(desktop.platform(), desktop.audio(), desktop.fonts(), Assets(), desktop.viewport());
     std::vector<SystemEvent> events;
     engine.onSystemEvent = [&](SystemEvent e) { events.push_back(e); };
+    Node& knight = newRect(engine.root(), 160, 240, 40, 40);
     int frames = 0;
     engine.timers().every(1, [&] {
-        if (++frames == 12) pushKey(SDLK_q, KMOD_LCTRL);
+        ++frames;
+        if (frames >= 6) knight.x += 1;  // still for five frames, then moving
+        if (frames == 12) pushKey(SDLK_q, KMOD_LCTRL);
     });
     const auto t0 = std::chrono::steady_clock::now();
     EXPECT_EQ(desktop.run(engine), 0);
@@ -69,6 +72,9 @@ TEST_F(DesktopTest, RunsPacedFramesBetweenStartAndExitAndEndsOnCtrlQ) {
     EXPECT_GT(ms, 11 * 1000.0 / 30 - 5);      // paced, not run flat out
     EXPECT_LT(ms, 2000);
     EXPECT_EQ(events, (std::vector<SystemEvent>{SystemEvent::ApplicationStart, SystemEvent::ApplicationExit}));
+    // the still frames after the first are not drawn again; every moving one is
+    EXPECT_GE(desktop.framesDrawn(), 1 + 6);
+    EXPECT_LE(desktop.framesDrawn(), 1 + 7);
 }
 
 TEST_F(DesktopTest, TheMouseIsTheFingerAndTheFocusIsSuspendAndResume) {
