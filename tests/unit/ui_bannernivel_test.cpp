@@ -1,0 +1,73 @@
+// Class banners: the picture and name of the class (classes above 8 are Masters), the name's
+// size by its length in bytes, the modes, and the pair's promotion.
+#include "game/ui/bannernivel.hpp"
+
+#include "tests/unit/ui_juego.hpp"
+
+namespace zelmor {
+namespace {
+
+using pruebaui::JuegoDePrueba;
+
+TEST(UiBannerNivel, ClassNameSizeCountsBytes) {
+    const std::pair<std::string, float> casos[] = {
+        {"Pro", 64}, {"Beginner", 64}, {"123456789", 64}, {"1234567890", 61},
+        {"12345678901", 58}, {"Intermediate", 55}, {"1234567890123", 46},
+        {"Мастерок", 46},  // eight Cyrillic letters are sixteen bytes
+    };
+    for (auto& [nombre, tam] : casos) EXPECT_EQ(tamanoEtiquetaClase(nombre), tam) << nombre;
+}
+
+TEST(UiBannerNivel, PictureLabelAndModes) {
+    JuegoDePrueba j;
+    eng::Node& capa = *j->gfondonegro;
+
+    BannerNivel maestro(*j, capa, 9);  // counts as 8
+    EXPECT_EQ(maestro.imagen->image, "bannerlevel8.png");
+    EXPECT_EQ(maestro.etiqueta->text, "Master");
+    EXPECT_EQ(maestro.etiqueta->text, j->textos[85]);
+    EXPECT_EQ(maestro.etiqueta->color.r, 255);  // white on the dark banners
+    EXPECT_FLOAT_EQ(maestro.etiqueta->y, -48);
+    EXPECT_FLOAT_EQ(maestro.imagen->width, 1024);
+    EXPECT_FLOAT_EQ(maestro.imagen->xScale, 0.5f);
+    EXPECT_FLOAT_EQ(maestro.imagen->yScale, 0.45f);
+
+    BannerNivel novato(*j, capa, 2, BannerNivel::kInvertido);
+    EXPECT_EQ(novato.imagen->image, "bannerlevel2.png");
+    EXPECT_EQ(novato.etiqueta->text, "Beginner");
+    EXPECT_EQ(novato.etiqueta->color.r, 0);  // black on the pale ones
+    EXPECT_EQ(novato.imagen->rotation, 180);
+    EXPECT_FLOAT_EQ(novato.etiqueta->y, 50);
+
+    BannerNivel miniatura(*j, capa, 3, BannerNivel::kMiniatura);
+    EXPECT_FLOAT_EQ(miniatura.imagen->width, 256);
+    EXPECT_FLOAT_EQ(miniatura.imagen->height, 101.25f);
+    EXPECT_FLOAT_EQ(miniatura.imagen->xScale, 2);
+    EXPECT_FLOAT_EQ(miniatura.imagen->yScale, 1.8f);
+
+    BannerNivel ninguna(*j, capa, 0);
+    EXPECT_FALSE(ninguna.imagen->visible);
+    EXPECT_FALSE(ninguna.etiqueta->visible);
+    EXPECT_EQ(ninguna.imagen->image, "bannerlevel1.png");
+}
+
+TEST(UiBannerNivel, PromotionCrossFadesAndPlaysTheHarp) {
+    JuegoDePrueba j;
+    BannersNivel par(*j, *j->gfondonegro, 2, 3);
+    EXPECT_EQ(par.anterior->capa.alpha, 1);
+    EXPECT_EQ(par.nueva->capa.alpha, 0);
+    j.audio.take();
+    par.subir(160, 200);
+    EXPECT_EQ(j.audio.take(), std::vector<std::string>{"arpa1.mp3"});
+    j.avanzar(1000);
+    EXPECT_NEAR(par.nueva->capa.alpha, 0.5f, 0.05f);
+    EXPECT_EQ(par.anterior->capa.alpha, 1);  // the old one waits two seconds
+    j.avanzar(1500);
+    EXPECT_EQ(par.nueva->capa.alpha, 1);
+    EXPECT_NEAR(par.anterior->capa.alpha, 0.5f, 0.05f);
+    j.avanzar(600);
+    EXPECT_EQ(par.anterior->capa.alpha, 0);
+}
+
+}  // namespace
+}  // namespace zelmor

@@ -1,0 +1,235 @@
+// The main menu: its layout by edition and screen, when Ranking shows, the plate's name, the
+// Play guard, the Time Attack gate, hiding and showing, and the name pulse.
+#include "game/shell/menu.hpp"
+
+#include "game/shell/statusbar.hpp"
+#include "game/ui/boton.hpp"
+#include "game/ui/sparkle.hpp"
+#include "tests/unit/ui_juego.hpp"
+
+namespace zelmor {
+namespace {
+
+using pruebaui::Dispositivo;
+using pruebaui::JuegoDePrueba;
+using pruebaui::toque;
+
+TEST(UiMenu, ButtonsStandByEditionAndScreen) {
+    struct Caso {
+        bool deluxe;
+        int alto;  // of a 640-pixel-wide screen
+        float play, timeattack, ranking, settings;
+        float yLogo;
+    };
+    const Caso casos[] = {
+        {true, 960, 226, 289, 344, 409, 51},
+        {true, 1136, 255, 316, 368, 433, 51},    // tall: 5 and 2 lower
+        {false, 960, 238, 303, 300, 365, 70},    // free: no Time Attack, the rest 58 higher
+        {false, 1136, 263, 328, 322, 387, 70},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.deluxe ? "deluxe " : "free ") + std::to_string(c.alto));
+        JuegoDePrueba j(Dispositivo{.alto = c.alto, .deluxe = c.deluxe});
+        j->jugadores[1].bestscore = 100;  // so that Ranking shows
+        j->herradurasgastadas = 1;
+        Menu& m = *j->menu;
+        m.mostrarmenu();
+        EXPECT_FLOAT_EQ(m.botonplay->capa.y, c.play);
+        EXPECT_FLOAT_EQ(m.botontimeattack->capa.y, c.timeattack);
+        EXPECT_FLOAT_EQ(m.botonranking->capa.y, c.ranking);
+        EXPECT_FLOAT_EQ(m.botonsettings->capa.y, c.settings);
+        EXPECT_FLOAT_EQ(m.ybotonsettings, c.settings);
+        EXPECT_EQ(m.botontimeattack->capa.visible, c.deluxe);
+        EXPECT_TRUE(m.botonranking->capa.visible);
+        EXPECT_EQ(m.cintadeluxe->visible, c.deluxe);
+        for (auto& s : m.brillosdeluxe) EXPECT_EQ(s->animando(), c.deluxe);
+        EXPECT_EQ(m.logo->image, c.deluxe ? "zelmor.png" : "zelmor2.png");
+        EXPECT_FLOAT_EQ(m.logo->y, c.yLogo);
+        EXPECT_EQ(m.botonsettings->capa.rotation, -4);
+        EXPECT_EQ(m.botonsettings->icono->frames[0], "settings.png");
+    }
+}
+
+TEST(UiMenu, ButtonWidthsFollowTheLanguageAtStartUp) {
+    for (auto [idioma, ancho] : {std::pair{"en", 180.f}, {"ru", 200.f}, {"el-GR", 200.f}, {"es", 180.f}}) {
+        SCOPED_TRACE(idioma);
+        JuegoDePrueba j(Dispositivo{.idioma = idioma});
+        const Menu& m = *j->menu;
+        EXPECT_EQ(m.anchobotones, ancho);
+        EXPECT_EQ(m.botonranking->rectangulo->width, ancho);
+        EXPECT_EQ(m.botonplay->rectangulo->width, ancho + 36);
+        EXPECT_EQ(m.botonplay->rectangulo->height, Menu::kAltoBotonPlay);
+        EXPECT_EQ(m.botontimeattack->rectangulo->width, ancho + 30);
+    }
+}
+
+TEST(UiMenu, RankingShowsOnceSomebodyScoredAndThisPlayerHasExperience) {
+    JuegoDePrueba j;
+    Menu& m = *j->menu;
+    // a fresh install
+    EXPECT_FALSE(m.botonranking->capa.visible);
+    EXPECT_FLOAT_EQ(m.botonsettings->capa.y, m.ybotonsettings - 57);
+
+    struct Caso {
+        long long otroscore;
+        int nivel, herraduras;
+        bool ranking;
+    };
+    const Caso casos[] = {
+        {500, 3, 0, false},  // another player's score is not this player's experience
+        {500, 4, 0, true},
+        {500, 1, 1, true},   // one horseshoe spent is experience enough
+        {0, 9, 5, false},    // nobody has a score yet
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::to_string(c.nivel) + " " + std::to_string(c.herraduras));
+        j->jugadores[1].nombre = "Ana";
+        j->jugadores[2].nombre = "Leo";
+        j->jugadores[2].bestscore = c.otroscore;
+        j->jugadores[1].bestlevel = c.nivel;
+        j->herradurasgastadas = c.herraduras;
+        m.mostrarmenu();
+        EXPECT_EQ(m.botonranking->capa.visible, c.ranking);
+        EXPECT_FLOAT_EQ(m.botonsettings->capa.y, c.ranking ? m.ybotonsettings : m.ybotonsettings - 57);
+    }
+}
+
+TEST(UiMenu, PlayerOneWithoutANameShowsYourName) {
+    JuegoDePrueba j;
+    j.avanzar(400);
+    EXPECT_EQ(j->menu->nombrejugador->text, "Your name");
+    EXPECT_EQ(j->objstatus->nombre->text, "Your name");
+    EXPECT_FLOAT_EQ(j->menu->nombrejugador->y, j->ycristal - 1);
+
+    j->textos.set(18, "Tu nombre");  // as the language switch would
+    j->menu->mostrarmenu();
+    EXPECT_EQ(j->menu->nombrejugador->text, "Tu nombre");
+
+    j->jugadores[3].nombre = "Marta";
+    j->jugadorseleccionado = 3;
+    j->menu->mostrarmenu();
+    EXPECT_EQ(j->menu->nombrejugador->text, "Marta");
+    EXPECT_EQ(j->partida.jugador, &j->jugadores[3]);
+}
+
+TEST(UiMenu, ShowingFadesInAndPulsesTheNameThirtyTimes) {
+    JuegoDePrueba j;
+    Menu& m = *j->menu;
+    j->fasejuego = kJugando;
+    j->gmenu->visible = false;
+    m.mostrarmenu();
+    EXPECT_EQ(j->fasejuego, kMenu);
+    EXPECT_TRUE(j->gmenu->visible);
+    EXPECT_EQ(j->gmenu->alpha, 0);
+    j.avanzar(310);
+    EXPECT_EQ(j->gmenu->alpha, 1);
+
+    j.avanzar(1500 - 310);  // the first pulse peaks half a second after its start
+    EXPECT_NEAR(m.nombrejugador->xScale, 1.1f, 0.01f);
+    j.avanzar(20000 - 1500);
+    m.mostrarmenu();  // a new showing starts a new series of thirty
+    j.avanzar(29500);
+    EXPECT_GT(m.nombrejugador->xScale, 1.05f);
+    j.avanzar(2000);
+    EXPECT_FLOAT_EQ(m.nombrejugador->xScale, 1);
+    j.avanzar(1500);
+    EXPECT_FLOAT_EQ(m.nombrejugador->xScale, 1);  // the series is over
+}
+
+TEST(UiMenu, ClearingHidesTheMenuAfterItHasFaded) {
+    JuegoDePrueba j;
+    j.avanzar(400);
+    j->menu->limpiarPantalla();
+    EXPECT_EQ(j->gmenu->alpha, 0);
+    EXPECT_TRUE(j->gmenu->visible);
+    j.avanzar(720);
+    EXPECT_FALSE(j->gmenu->visible);
+    EXPECT_EQ(j->gmenu->alpha, 1);
+
+    // shown again before the pending hide: it stays up
+    j->menu->limpiarPantalla();
+    j.avanzar(100);
+    j->menu->mostrarmenu();
+    j.avanzar(1000);
+    EXPECT_TRUE(j->gmenu->visible);
+    EXPECT_EQ(j->gmenu->alpha, 1);
+}
+
+TEST(UiMenu, TheNamePlateClearsTheMenuOnTouchBegan) {
+    JuegoDePrueba j;
+    j.avanzar(400);
+    j.audio.take();
+    j.tocar(eng::Phase::Began, j->_W / 2, j->ycristal + 30);
+    EXPECT_EQ(j.sonidosCristal(), 1);
+    EXPECT_EQ(j->gmenu->alpha, 0);
+}
+
+TEST(UiMenu, PlayStartsOneRunForTwoQuickTapsAndNoneBeforeStartUpEnds) {
+    JuegoDePrueba j;
+    j.avanzar(400);
+    Boton& play = *j->menu->botonplay;
+    auto carreras = [&] {
+        int n = 0;
+        for (auto& s : j.audio.take()) n += s == "entrada.mp3";  // every run's first board rings
+        return n;
+    };
+
+    j->juegocargado = false;
+    play.touch(play, toque(eng::Phase::Ended));
+    j.avanzar(1000);
+    EXPECT_EQ(j->fasejuego, kMenu);
+    EXPECT_EQ(carreras(), 0);
+
+    j->juegocargado = true;
+    play.touch(play, toque(eng::Phase::Began));  // a run starts on release only
+    EXPECT_EQ(j->fasejuego, kMenu);
+    play.touch(play, toque(eng::Phase::Ended));
+    EXPECT_EQ(j->fasejuego, kJugando);
+    j.avanzar(500);
+    play.touch(play, toque(eng::Phase::Ended));  // the second tap of a quick double
+    j.avanzar(1000);
+    EXPECT_EQ(carreras(), 1);
+    EXPECT_FALSE(j->pulsoboton);
+}
+
+TEST(UiMenu, PlayIsReachedByATapOnTheButton) {
+    JuegoDePrueba j;
+    j.avanzar(400);
+    const Boton& play = *j->menu->botonplay;
+    j.tap(play.capa.x, play.capa.y);
+    EXPECT_EQ(j->fasejuego, kJugando);
+    EXPECT_FALSE(j->gmenu->visible);
+}
+
+TEST(UiMenu, TimeAttackIsLockedUntilLevelEight) {
+    JuegoDePrueba j(Dispositivo{.deluxe = true});
+    j.avanzar(400);
+    Boton& ta = *j->menu->botontimeattack;
+    j->jugadores[1].bestlevel = 7;
+    j->juegodetenido = true;
+    ta.touch(ta, toque(eng::Phase::Ended));
+    const auto* alerta = j.plataforma->openAlert();
+    ASSERT_NE(alerta, nullptr);
+    EXPECT_EQ(alerta->message, "Complete level 7 to unlock !");
+    EXPECT_EQ(alerta->buttons, std::vector<std::string>{"Ok"});
+    EXPECT_FALSE(j->juegodetenido);
+    EXPECT_TRUE(j.plataforma->answer(1));
+
+    j->jugadores[1].bestlevel = 8;
+    ta.touch(ta, toque(eng::Phase::Ended));
+    EXPECT_EQ(j.plataforma->openAlert(), nullptr);
+}
+
+TEST(UiMenu, CreditLineShowsTheMakersAddressOverAShadow) {
+    JuegoDePrueba j;
+    int vistas = 0;
+    for (auto& n : j->gbotones->children()) {
+        if (n->text != j->promo.webcreditos) continue;
+        ++vistas;
+        EXPECT_GT(n->y, j->_H - 20);
+    }
+    EXPECT_EQ(vistas, 2);  // the address and its shadow
+}
+
+}  // namespace
+}  // namespace zelmor
