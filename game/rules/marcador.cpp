@@ -58,6 +58,8 @@ Marcador::Marcador(Juego& juego) : juego_(juego) {
     textogameover->name = "textogameover";
     encajar(*textogameover, kAnchoPennant);
     gbannergameover->y = kYPennantParked;
+
+    g.visible = false;  // until the first level
 }
 
 MascaraAlerta Marcador::crearalerta(eng::Node& capa) {

@@ -59,7 +59,7 @@ Pausa::~Pausa() = default;
 void Pausa::pausarrelojes() {
     Juego& j = juego_;
     eng::Timers& t = j.eng.timers();
-    inicio_ = j.eng.now();
+    if (pausados_.empty()) inicio_ = j.eng.now();  // a second pause (a suspend over it) keeps the first start
     for (eng::TimerHandle h : {j.tmrrelojtotal, j.tmrreloj, j.tmrcronometro, j.tmrinicio, j.tmrayuda5}) {
         // A timer already held (the clock of a completed board) is not this pause's to release.
         if (!t.exists(h) || t.paused(h)) continue;
