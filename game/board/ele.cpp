@@ -1,4 +1,4 @@
-// The hint outlines: six ink-blue segments each, pulsing while a hint is up.
+// The hint outlines: six ink-blue sides each, pulsing while a hint is up.
 #include "game/board/ele.hpp"
 
 #include "game/board/trazos.hpp"
@@ -16,13 +16,16 @@ Ele::Ele(eng::Engine& engine, eng::Node& grupo, int columnas, float xinicio, flo
     capa->alpha = 0.9f;
     const float w = float(grosorEle(columnas));
     for (int k = 1; k <= 8; ++k) {
-        eng::Node& forma = eng::newGroup(*capa);
+        // The six sides go round as one path, so that every corner is joined cleanly; it
+        // starts and ends halfway along the first side, where the two ends meet flush.
+        const std::array<Segmento, 6> lados = formaEle(k, xinicio, yinicio, tamano);
+        const eng::Vec2 medio{float(lados[0].x1 + lados[0].x2) / 2, float(lados[0].y1 + lados[0].y2) / 2};
+        eng::Node& forma = eng::newLine(*capa, medio, {float(lados[0].x2), float(lados[0].y2)}, w);
+        for (std::size_t i = 1; i < lados.size(); ++i) forma.points.push_back({float(lados[i].x2), float(lados[i].y2)});
+        forma.points.push_back(medio);
+        forma.color = kTinta;
         forma.visible = false;
         forma.alpha = 0;
-        for (const Segmento& s : formaEle(k, xinicio, yinicio, tamano)) {
-            eng::Node& l = eng::newLine(forma, {float(s.x1), float(s.y1)}, {float(s.x2), float(s.y2)}, w);
-            l.color = kTinta;
-        }
         formas[std::size_t(k - 1)] = &forma;
     }
 }

@@ -21,7 +21,7 @@ public:
     void borrar();
 
     eng::Node* capa = nullptr;
-    std::array<eng::Node*, 8> formas{};
+    std::array<eng::Node*, 8> formas{};  // one closed line each, by move number - 1
 
 private:
     eng::Engine& eng_;

@@ -114,8 +114,9 @@ int cuenta(const Laberinto& lab, int valor) {
 TEST(BoardPlay, BuildsTheLayerBackToFront) {
     struct Caso {
         int nivel, columnas, filas, cuadriculas, nexttiempo;
+        float tinta;  // the hint outlines' line width
     };
-    for (const Caso c : {Caso{3, 5, 5, 3, 45}, Caso{8, 9, 11, 2, 40}}) {
+    for (const Caso c : {Caso{1, 3, 3, 3, 45, 6}, Caso{3, 5, 5, 3, 45, 4}, Caso{8, 9, 11, 2, 40, 3}}) {
         SCOPED_TRACE(c.nivel);
         Mesa m;
         Tablero& b = m.nuevo(c.nivel);
@@ -144,6 +145,7 @@ TEST(BoardPlay, BuildsTheLayerBackToFront) {
         EXPECT_EQ(b.capacrash->children().size(), b.cuadros.size());
         EXPECT_EQ(hijos[4].get(), b.caballero1);
         EXPECT_EQ(hijos[5].get(), b.ele().capa);
+        for (const eng::Node* forma : b.ele().formas) EXPECT_EQ(forma->lineWidth, c.tinta);
         EXPECT_EQ(hijos[6].get(), b.capaflechas);
         EXPECT_EQ(b.flechas.size(), 8u);
 
