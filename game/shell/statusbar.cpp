@@ -18,6 +18,7 @@ constexpr float kAltoToque = 50;  // the touch area reaches a little below it
 constexpr float kFila = 18;       // the row of level, name and best score
 constexpr float kFilaVidas = 40;  // horseshoe, count and pause sit on the strip's faded edge
 constexpr float kMargen = 5;
+constexpr float kAnchoCentro = 112;  // room of the name (or class) between level and best score
 constexpr eng::Color kBlanco{255, 255, 255, 255};
 constexpr eng::Color kCasiNegro{10, 10, 10, 255};
 
@@ -26,6 +27,12 @@ bool letrasApretadas(const std::string& idioma) {
     for (const char* c : {"ja", "ko", "zh-Hans", "zh-Hant", "zh", "el", "ru"})
         if (idioma == c) return true;
     return false;
+}
+
+// A long name or a big score would run into its neighbour: it shrinks to its own room instead.
+void caberEn(eng::Node& t, float ancho) {
+    const float w = t.fontSize > 0 ? t.contentSize().x : 0;
+    t.xScale = t.yScale = w > ancho ? ancho / w : 1;
 }
 
 eng::Node& textoIzquierda(eng::Node& padre, float x, float y, float tam) {
@@ -122,6 +129,12 @@ void StatusBar::actualizarStatus() {
 
     fondo->color = {uint8_t(e.color.r), uint8_t(e.color.g), uint8_t(e.color.b), 255};
     fondo->alpha = 250.f / 255;
+
+    const float lado = (j._WT - kAnchoCentro) / 2 - kMargen - 4;
+    caberEn(*nivel, lado);
+    caberEn(*bestscore, lado);
+    caberEn(*nombre, kAnchoCentro);
+    caberEn(*clase, kAnchoCentro);
 }
 
 void StatusBar::transicionstatus() {

@@ -54,6 +54,28 @@ TEST(UiStatusBar, ShowsThePlayersBestsInTheClassColours) {
     }
 }
 
+TEST(UiStatusBar, ALongNameAndABigScoreShrinkRatherThanMeet) {
+    JuegoDePrueba j;
+    StatusBar& s = *j->objstatus;
+    j->jugadores[1].nombre = "Alejandrinas";
+    j->jugadores[1].bestscore = 1234567890;
+    j->jugadores[1].bestlevel = 12;
+    s.actualizarStatus();
+    auto caja = [](const eng::Node& t) {  // left and right ends on screen
+        const eng::Vec2 c = t.contentSize();
+        const eng::Affine m = t.worldTransform();
+        return std::pair{m.apply({0, 0}).x, m.apply({c.x, 0}).x};
+    };
+    EXPECT_LT(s.bestscore->xScale, 1);
+    EXPECT_LT(caja(*s.nivel).second, caja(*s.nombre).first);
+    EXPECT_LT(caja(*s.nombre).second, caja(*s.bestscore).first);
+    EXPECT_NEAR(caja(*s.bestscore).second, j->_W - 5, 0.5);
+
+    j->jugadores[1].bestscore = 10;  // a short one is drawn at its size again
+    s.actualizarStatus();
+    EXPECT_EQ(s.bestscore->xScale, 1);
+}
+
 TEST(UiStatusBar, TimeAttackShowsTheBestTimeInPlaceOfLevelAndScore) {
     JuegoDePrueba j;
     StatusBar& s = *j->objstatus;
