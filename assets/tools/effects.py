@@ -24,8 +24,9 @@ def sparkle(w, h):
     halo = p.rad([(0, "#ffffff", 0.85), (0.3, "#fff3c6", 0.4), (1, "#fff3c6", 0)])
     p.add(circle(20, 20, 19.5, fill=halo),
           path(glint_d(20, 20, 19.5, 0.12), fill="#ffffff"),
-          path(glint_d(20, 20, 9, 0.16), fill="#fff6d8", transform="rotate(45 20 20)"),
-          circle(20, 20, 3.2, fill="#ffffff"))
+          path("M12 12 L28 28 M28 12 L12 28", stroke="#fff6d8", stroke_width="1.4", stroke_linecap="round",
+               opacity="0.8"),
+          circle(20, 20, 4, fill=p.rad([(0, "#ffffff"), (1, "#fff1b8")])))
     return p.svg()
 
 

@@ -18,7 +18,13 @@ def bract_d(length, width):
                f(-W * 0.75), f(-L * 0.95), f(-W * 0.9), f(-L * 0.15)))
 
 
+def quant(tone):
+    """Tones in quarter steps, so flowers and leaves share their gradients."""
+    return round(tone * 4) / 4.0
+
+
 def flower(p, x, y, r, rot, tone=0.0):
+    tone = quant(tone)
     fill = p.rad([(0, light(MAG_L, 0.25 - tone * 0.2)), (0.6, mix_tone(MAG_L, tone)), (1, dark(MAG, 0.1 + tone * 0.25))],
                  0.5, 0.9, 0.9)
     edge = dark(MAG, 0.45)
@@ -26,8 +32,6 @@ def flower(p, x, y, r, rot, tone=0.0):
     for k in range(3):
         petals.append(path(bract_d(r, r * 0.62), fill=fill, stroke=edge, stroke_width=f(max(0.6, r * 0.06)),
                            transform="rotate(%s)" % f(k * 120 + 8)))
-        petals.append(path("M0 %s L0 %s" % (f(-r * 0.15), f(-r * 0.75)), stroke=dark(MAG, 0.3),
-                           stroke_width=f(max(0.4, r * 0.04)), opacity="0.5", transform="rotate(%s)" % f(k * 120 + 8)))
     petals.append(circle(0, 0, r * 0.2, fill="#f8f0d2", stroke="#d6c58d", stroke_width=f(max(0.4, r * 0.04))))
     return g(*petals, transform="translate(%s %s) rotate(%s)" % (f(x), f(y), f(rot)))
 
@@ -37,6 +41,7 @@ def mix_tone(c, tone):
 
 
 def leaf(p, x, y, length, angle, tone=0.0):
+    tone = quant(tone)
     fill = p.lin([(0, light(LEAF, 0.3 - tone * 0.25)), (1, dark(LEAF, 0.2 + tone * 0.2))], 0, 0, 1, 1)
     L, W = length, length * 0.42
     d = ("M0 0 C%s %s %s %s %s 0 C%s %s %s %s 0 0 Z"
@@ -56,72 +61,85 @@ def stem(points, width):
                   opacity="0.5", transform="translate(-0.6 -0.6)"))
 
 
-def spray(p, r, x0, y0, x1, y1, scale, n_flowers, n_leaves):
-    """A bending stem from (x0, y0) to (x1, y1) with leaves and flower clusters along it."""
-    mid = ((x0 + x1) / 2 + r.uniform(-20, 20) * scale, (y0 + y1) / 2 + r.uniform(-20, 20) * scale)
-    pts = [(x0, y0), mid, (x1, y1)]
-    back, front = [], []
-    back.append(stem(pts, 3.2 * scale))
-    for i in range(n_leaves):
-        t = r.uniform(0.1, 1.0)
-        x = (1 - t) ** 2 * x0 + 2 * (1 - t) * t * mid[0] + t * t * x1 + r.uniform(-18, 18) * scale
-        y = (1 - t) ** 2 * y0 + 2 * (1 - t) * t * mid[1] + t * t * y1 + r.uniform(-18, 18) * scale
-        back.append(leaf(p, x, y, r.uniform(16, 26) * scale, r.uniform(0, 360), tone=r.random()))
-    for i in range(n_flowers):
-        t = r.uniform(0.35, 1.0)
-        x = (1 - t) ** 2 * x0 + 2 * (1 - t) * t * mid[0] + t * t * x1 + r.uniform(-24, 24) * scale
-        y = (1 - t) ** 2 * y0 + 2 * (1 - t) * t * mid[1] + t * t * y1 + r.uniform(-24, 24) * scale
-        front.append(flower(p, x, y, r.uniform(9, 14) * scale, r.uniform(0, 360), tone=r.random() * 0.8))
-    return back, front
+def cluster(p, r, x, y, spread, n_flowers, n_leaves, size=1.0):
+    """A knot of blossom with its leaves: dark leaves under, flowers, a few lit leaves on top."""
+    under, bloom, over = [], [], []
+    for _ in range(n_leaves):
+        a = r.uniform(0, 2 * math.pi)
+        d = spread * (0.5 + 0.6 * r.random())
+        under.append(leaf(p, x + d * math.cos(a), y + d * math.sin(a), r.uniform(15, 24) * size,
+                          math.degrees(a) + r.uniform(-40, 40), tone=0.5 + 0.5 * r.random()))
+    for _ in range(n_flowers):
+        a = r.uniform(0, 2 * math.pi)
+        d = spread * 0.75 * math.sqrt(r.random())
+        bloom.append(flower(p, x + d * math.cos(a), y + d * math.sin(a), r.uniform(10, 15) * size,
+                            r.uniform(0, 360), tone=r.random() * 0.8))
+    for _ in range(max(1, n_leaves // 4)):
+        a = r.uniform(0, 2 * math.pi)
+        d = spread * (0.7 + 0.4 * r.random())
+        over.append(leaf(p, x + d * math.cos(a), y + d * math.sin(a), r.uniform(14, 20) * size,
+                         math.degrees(a), tone=r.random() * 0.4))
+    return under, bloom, over
 
 
 def bougainvillea(w, h):
+    """A hanging spray: three stems from one knot, blossom gathered along them."""
     p = Pic(w, h, 250, 183)
     r = Rand(3)
-    back, front = [], []
-    for (x1, y1, nf, nl) in ((120, 95, 7, 8), (200, 60, 6, 7), (210, 140, 6, 6), (90, 150, 4, 5)):
-        b, fr = spray(p, r, 18, 20, x1, y1, 1.0, nf, nl)
-        back += b
-        front += fr
-    # A dense heart of blossom where the sprays meet.
-    for i in range(9):
-        a = r.uniform(0, 2 * math.pi)
-        front.append(flower(p, 130 + 45 * math.cos(a) * r.random(), 95 + 35 * math.sin(a) * r.random(),
-                            r.uniform(10, 15), r.uniform(0, 360), tone=r.random() * 0.6))
-    p.add(*back, *front)
+    stems, under, bloom, over = [], [], [], []
+    for (x1, y1) in ((228, 58), (206, 150), (110, 168)):
+        stems.append(stem([(22, 24), ((22 + x1) / 2 + r.uniform(-14, 14), (24 + y1) / 2 + r.uniform(-14, 14)),
+                           (x1, y1)], 3.4))
+    for (x, y, sp, nf, nl) in ((60, 52, 26, 6, 7), (112, 78, 34, 9, 9), (178, 70, 30, 8, 8), (196, 128, 28, 7, 7),
+                               (124, 136, 28, 7, 7), (216, 46, 18, 4, 4), (92, 160, 18, 4, 4), (30, 30, 16, 3, 5)):
+        a, b, c = cluster(p, r, x, y, sp, nf, nl)
+        under += a
+        bloom += b
+        over += c
+    p.add(*under, *stems, *bloom, *over)
     return p.svg()
 
 
 def roof(w, h):
-    """The window's roof: a weathered beam under a thick mat of leaves and blossom that hangs down
-    unevenly."""
+    """The window's roof: a weathered beam under a mat of leaves and blossom. Over the middle,
+    where the signboards hang and their titles must read, it stays a shallow garland; toward the
+    ends, mostly beyond a phone's edges, it hangs deep, with long tendrils."""
     p = Pic(w, h, 1131, 323)
     r = Rand(17)
+
+    def depth(x):
+        side = max(0.0, abs(x - 575) - 300) / 265.0
+        return 32 + 7 * math.sin(x / 47.0) + 4 * math.sin(x / 19.0) + 170 * min(1.0, side) ** 1.5
     beam = p.lin([(0, light(PAL["wood"], 0.2)), (1, dark(PAL["wood"], 0.3))], 0, 0, 0, 1)
-    p.add(rect(-5, 8, 1141, 46, fill=beam, stroke="#40260f", stroke_width="3"))
-    back, mid, front = [], [], []
-    # Hanging depth along the width: deeper clumps here and there.
-    for i in range(120):
-        x = r.uniform(-20, 1150)
-        depth = 90 + 110 * (0.5 + 0.5 * math.sin(x / 95.0 + 1.3)) * r.uniform(0.5, 1.0)
-        back.append(leaf(p, x, r.uniform(20, depth), r.uniform(22, 36), r.uniform(30, 150), tone=r.random()))
-    for i in range(70):
-        x = r.uniform(-10, 1140)
-        depth = 80 + 150 * (0.5 + 0.5 * math.sin(x / 80.0)) * r.uniform(0.4, 1.0)
-        mid.append(leaf(p, x, r.uniform(30, depth), r.uniform(20, 32), r.uniform(0, 360), tone=r.random() * 0.7))
-    for i in range(95):
-        x = r.uniform(-10, 1140)
-        depth = 70 + 170 * (0.5 + 0.5 * math.sin(x / 80.0 + 0.4)) * r.uniform(0.3, 1.0)
-        front.append(flower(p, x, r.uniform(28, min(300, depth)), r.uniform(13, 21), r.uniform(0, 360),
-                            tone=r.random() * 0.8))
-    # A few long tendrils dangling below the mat.
-    for i in range(9):
-        x = 60 + i * 125 + r.uniform(-30, 30)
-        y1 = r.uniform(230, 305)
-        mid.append(stem([(x, 60), (x + r.uniform(-20, 20), (60 + y1) / 2), (x + r.uniform(-25, 25), y1)], 3))
-        front.append(flower(p, x + r.uniform(-20, 20), y1, r.uniform(12, 16), r.uniform(0, 360)))
-        back.append(leaf(p, x, y1 - 20, 24, r.uniform(60, 120)))
-    p.add(*back, *mid, *front)
+    p.add(rect(-5, 6, 1141, 40, fill=beam, stroke="#40260f", stroke_width="3"))
+    # The dark mass behind the leaves, so the mat reads as thick; leaves hide its edge.
+    edge = [(x, depth(x) - 30) for x in range(-10, 1151, 30)]
+    d = "M-10 20 " + " ".join("L%s %s" % (f(x), f(y)) for x, y in edge) + " L1141 20 Z"
+    p.add(path(d, fill=dark(LEAF, 0.3)))
+    under, bloom, over, tendrils = [], [], [], []
+    for x, y in edge:
+        for k in range(3):
+            under.append(leaf(p, x + r.uniform(-15, 15), y + r.uniform(-8, 6), r.uniform(18, 26),
+                              r.uniform(40, 140), tone=0.4 + 0.6 * r.random()))
+    x = -10
+    while x < 1150:
+        dep = depth(x)
+        y = r.uniform(26, max(28, dep - 20))
+        a, b, c = cluster(p, r, x, y, r.uniform(26, 40), int(r.uniform(4, 9)), int(r.uniform(6, 10)), 1.2)
+        under += a
+        bloom += b
+        over += c
+        x += r.uniform(22, 40)
+    for x in (30, 120, 190, 262, 905, 960, 1040, 1110):
+        x += r.uniform(-12, 12)
+        y0 = depth(x) - 20
+        y1 = y0 + r.uniform(50, 110)
+        tendrils.append(stem([(x, y0), (x + r.uniform(-18, 18), (y0 + y1) / 2), (x + r.uniform(-22, 22), y1)], 3))
+        a, b, c = cluster(p, r, x + r.uniform(-10, 10), y1, 16, 3, 3, 1.0)
+        under += a
+        bloom += b
+        over += c
+    p.add(*tendrils, *under, *bloom, *over)
     return p.svg()
 
 

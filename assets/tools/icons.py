@@ -2,7 +2,7 @@
 off, the loading ring of beads and the Christmas hat."""
 import math
 
-from svgkit import PAL, Pic, circle, dark, ellipse, f, g, light, path, rect
+from svgkit import PAL, Pic, arc_points, circle, dark, ellipse, f, g, light, path, polyline_d, rect
 
 IRON, IRON_L = PAL["iron"], PAL["iron_light"]
 
@@ -106,14 +106,11 @@ def bell(on):
                    stroke_linecap="round"),
               circle(27.5, 45, 3.6, fill=metal, stroke=edge, stroke_width="1.2"))
         if on:
-            for r, op in ((12, 0.9), (18, 0.6)):
-                for sx in (-1, 1):
-                    a0, a1 = (-40, 10) if sx > 0 else (190, 140)
-                    x0, y0 = 27.5 + r * math.cos(math.radians(a0)) + sx * 14, 26 + r * math.sin(math.radians(a0))
-                    x1, y1 = 27.5 + r * math.cos(math.radians(a1)) + sx * 14, 26 + r * math.sin(math.radians(a1))
-                    p.add(path("M%s %s A%s %s 0 0 %d %s %s" % (f(x0), f(y0), f(r), f(r), 1 if sx > 0 else 0, f(x1), f(y1)),
-                               fill="none", stroke="#ffffff", stroke_width="2.6", stroke_linecap="round",
-                               opacity=f(op)))
+            for r, op in ((17, 0.95), (23, 0.6)):
+                for a0, a1 in ((-32, 28), (152, 212)):
+                    pts = arc_points(27.5, 28, r, r, a0, a1, 8)
+                    p.add(path(polyline_d(pts), fill="none", stroke="#ffffff", stroke_width="2.6",
+                               stroke_linecap="round", stroke_linejoin="round", opacity=f(op)))
         else:
             p.add(path("M9 47 L46 8", stroke="#ffffff", stroke_width="6.5", stroke_linecap="round"),
                   path("M9 47 L46 8", stroke="#d42a3c", stroke_width="4", stroke_linecap="round"))

@@ -3,7 +3,9 @@ the board piece, the thinking, whistling, tired and resurrected knights.
 
 The knight is drawn in a 100-unit box (head from the top, base resting at y = 96); the other
 pictures place that box with a transform, so every knight in the game is the same carving."""
-from svgkit import PAL, Pic, circle, dark, el, ellipse, f, g, glint_d, light, path
+import math
+
+from svgkit import PAL, Pic, bezier, circle, dark, ellipse, f, g, glint_d, light, path
 
 WOOD_HI = "#e2b47a"
 WOOD_MID = PAL["wood_light"]
@@ -17,8 +19,26 @@ HEAD = ("M30 80 C25.5 68 24.5 52 28.5 40 C31.5 30 37 20 43.5 12.5 L46.5 2.5 C50 
 # The front plane of the face, turned away from the light.
 FACE = ("M54 12 C63 15 72.5 23 80.5 33.5 C84.5 38.5 87.5 43.5 86.5 48 C85.5 52 82 54.2 78 54.2"
         " C80 50 80.5 45 77.5 40 C71 30 62 21 54 12 Z")
-MANE = ("M28.5 40 C31.5 30 37 20 43.5 12.5 L46 9 C44 20 40 31 38.5 42 C37 54 37.5 68 39 80 L30 80"
-        " C25.5 68 24.5 52 28.5 40 Z")
+FAR_EAR = "M51 12.5 L56.5 2.8 C58.2 6 58.6 9.5 57.6 13.5 Z"
+JAW_SHADE = ("M86.5 48 C85.5 52 82 54.2 78 54.2 C74 54.2 70.5 52.4 66.5 51.4 C62.5 50.6 60.3 53.5 61.2 57.8"
+             " C63 64 67 72 68.5 80 L58 80 C58 70 56 62 56 56 C58 50 64 48 70 49 C76 50 82 50 86.5 48 Z")
+
+def mane(p):
+    """The carved mane: a row of tufts down the back of the neck, each lit on its upper left."""
+    tuft = p.lin([(0, light(WOOD_MID, 0.3)), (0.6, WOOD_MID), (1, dark(WOOD, 0.15))], 0, 0, 1, 1)
+    pts = bezier((45, 11), (36, 22), (27.5, 38), (27, 52), n=6)
+    pts += bezier((27, 52), (26.6, 62), (28, 70), (30.5, 78), n=3)[1:]
+    out = []
+    for i, (x, y) in enumerate(pts[:-1]):
+        nx, ny = pts[i + 1]
+        ang = math.degrees(math.atan2(ny - y, nx - x))
+        cx, cy = (x + nx) / 2 + 2.4, (y + ny) / 2
+        ln = math.hypot(nx - x, ny - y)
+        out.append(ellipse(cx, cy, ln * 0.64, 3.4, fill=tuft, stroke=EDGE, stroke_width="1",
+                           transform="rotate(%s %s %s)" % (f(ang), f(cx), f(cy))))
+        out.append(path("M%s %s l%s %s" % (f(cx - 1.5), f(cy - 0.5), f((nx - x) * 0.35), f((ny - y) * 0.35)),
+                        stroke="#fff3da", stroke_width="0.9", opacity="0.6", stroke_linecap="round"))
+    return out
 
 
 def knight(p, eye="open", mouth="closed", base=True, shadow=True, nod=0):
@@ -26,8 +46,6 @@ def knight(p, eye="open", mouth="closed", base=True, shadow=True, nod=0):
     mouth: closed, whistle; nod turns the head forward (degrees) on its collar."""
     body = p.lin([(0, WOOD_HI), (0.38, WOOD_MID), (0.75, WOOD), (1, dark(WOOD, 0.2))], 0.1, 0, 0.9, 1)
     face = p.lin([(0, dark(WOOD, 0.05)), (1, dark(WOOD, 0.32))], 0, 0, 1, 1)
-    mane = p.lin([(0, light(WOOD_MID, 0.25)), (1, WOOD)], 0, 0, 1, 0.6)
-    gloss = p.lin([(0, "#fff6e0", 0.7), (1, "#fff6e0", 0)], 0, 0, 1, 1)
     out = []
     if shadow and base:
         out.append(ellipse(55, 95, 40, 6, fill="#1a1208", opacity="0.28"))
@@ -63,14 +81,17 @@ def knight(p, eye="open", mouth="closed", base=True, shadow=True, nod=0):
                         stroke_linecap="round")],
         "whistle": [ellipse(85.6, 50, 2.2, 2.6, fill="#2a160a", stroke=EDGE, stroke_width="0.8")],
     }[mouth]
+    under = p.lin([(0, "#000000", 0), (1, "#000000", 0.32)], 0, 0, 0.6, 1)
     head = [
+        path(FAR_EAR, fill=dark(WOOD, 0.25), stroke=EDGE, stroke_width="1.1", stroke_linejoin="round"),
         path(HEAD, fill=body),
-        path(MANE, fill=mane, opacity="0.9"),
-        path(FACE, fill=face, opacity="0.85"),
-        # Carved mane: grooves down the back of the neck.
-        path("M41 15 C36.5 25 33 36 32 48 M38.5 22 C35.8 32 35 44 35.5 56 M36 34 C35 46 36 60 37.5 72"
-             " M33.5 50 C33 60 34 70 35.5 79", fill="none", stroke=dark(WOOD, 0.35), stroke_width="1.1",
-             stroke_linecap="round", opacity="0.55"),
+        # The far side of the face and the underside of jaw and chest fall in shade.
+        path(FACE, fill=face, opacity="0.55"),
+        path(JAW_SHADE, fill=under),
+        path(HEAD, fill="none", stroke=EDGE, stroke_width="1.3", stroke_linejoin="round"),
+    ]
+    head += mane(p)
+    head += [
         # Cheek and jaw, brow, inner ear.
         path("M55 31 C62 33 67 40 67.5 47 C67.5 49 67 50.5 66 51.2", fill="none", stroke=dark(WOOD, 0.4),
              stroke_width="1.3", stroke_linecap="round", opacity="0.7"),
@@ -80,13 +101,13 @@ def knight(p, eye="open", mouth="closed", base=True, shadow=True, nod=0):
         # Nostril.
         path("M80.5 41.5 C82.4 41 83.8 42.3 83.6 44.2", fill="none", stroke="#2a160a", stroke_width="1.4",
              stroke_linecap="round"),
-        # Light on the crest and the forehead.
-        path("M31 42 C33 31 38 21 44 14 C42 24 37.5 33 34.5 44 Z", fill=gloss),
-        path("M56 14.5 C63 17 69 21.5 74 27 C67 23.5 61.5 20 56 14.5 Z", fill="#fff3da", opacity="0.5"),
+        # Light on the forehead and down the nose.
+        path("M56 14.5 C63 17 69 21.5 74 27 C67 23.5 61.5 20 56 14.5 Z", fill="#fff3da", opacity="0.55"),
+        path("M49 36 C52 46 52 56 48 66", fill="none", stroke="#fff0d4", stroke_width="2.2", opacity="0.25",
+             stroke_linecap="round"),
         # Fine grain.
         path("M47 60 C52 54 57 52 61 52 M44 70 C50 64 56 62 62 62", fill="none", stroke=dark(WOOD, 0.3),
              stroke_width="0.6", opacity="0.35"),
-        path(HEAD, fill="none", stroke=EDGE, stroke_width="1.3", stroke_linejoin="round"),
     ]
     head += eyes + mouths
     if nod:

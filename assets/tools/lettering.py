@@ -140,13 +140,13 @@ def deluxe_ribbon(w, h):
 
 def small_deluxe_logo(w, h):
     p = Pic(w, h, 174.51, 63)
-    em = 46
+    em = 40
     ww = word_width("Zelmor", em)
-    p.add(lettered(p, "Zelmor", (174.51 - ww) / 2 - 10, 0, em, gold_face(p), PAL["wood_dark"]))
-    p.add(ribbon(p, 86, 40, 72, 19, PAL["cloth"]))
-    em2 = 17
+    p.add(lettered(p, "Zelmor", (174.51 - ww) / 2 - 4, 0, em, gold_face(p), PAL["wood_dark"]))
+    p.add(ribbon(p, 84, 41, 70, 18, PAL["cloth"]))
+    em2 = 16
     ww2 = word_width("Deluxe", em2)
-    p.add(lettered(p, "Deluxe", 122 - ww2 / 2, 39.5, em2, gold_face(p), "#3a0621", shadow=False, nib_width=12))
+    p.add(lettered(p, "Deluxe", 119 - ww2 / 2, 40.5, em2, gold_face(p), "#3a0621", shadow=False, nib_width=12))
     return p.svg()
 
 

@@ -65,20 +65,26 @@ def sea(w, h):
 
 
 def cloud(seed, puffs):
+    """A fair-weather cloud: round puffs on a flat base, lit from the upper left, its underside a
+    soft blue-grey, with a pale rim instead of an outline."""
     def draw(w, h):
         p = Pic(w, h, 500, 222)
-        fill = p.lin([(0, "#ffffff"), (0.55, "#f6fafc"), (1, "#c8d9e6")], 0, 20, 0, 205, user=True)
-        shade = p.lin([(0, "#b9cedd", 0), (1, "#a9c1d3", 0.7)], 0, 90, 0, 210, user=True)
-        outline = []
-        bodies = []
-        for (x, y, r) in puffs:
-            outline.append(circle(x, y, r + 2.5, fill="#aec4d4"))
-            bodies.append(circle(x, y, r, fill=fill))
-        base = ellipse(250, 188, 215, 18, fill=fill)
-        clip = p.clip(rect(0, 0, 500, 206))
-        hi = [circle(x - r * 0.35, y - r * 0.4, r * 0.45, fill="#ffffff", opacity="0.8") for (x, y, r) in puffs]
-        low = [ellipse(x + r * 0.15, y + r * 0.55, r * 0.85, r * 0.35, fill=shade) for (x, y, r) in puffs]
-        p.add(g(*outline, ellipse(250, 188, 217.5, 20.5, fill="#aec4d4"), *bodies, base, *low, *hi, clip_path=clip))
+        x0 = min(x - r for x, _, r in puffs) + 18
+        x1 = max(x + r for x, _, r in puffs) - 18
+        bx, brx = (x0 + x1) / 2, (x1 - x0) / 2
+        body = p.lin([(0, "#ffffff"), (0.5, "#f7fafc"), (0.78, "#dfe9f1"), (1, "#c3d5e3")], 0, 10, 0, 206, user=True)
+        rim = [circle(x, y, r + 2, fill="#b8ccdb") for (x, y, r) in puffs]
+        rim.append(ellipse(bx, 190, brx + 2, 17, fill="#b8ccdb"))
+        bodies = [circle(x, y, r, fill=body) for (x, y, r) in puffs]
+        bodies.append(ellipse(bx, 190, brx, 15, fill=body))
+        shape = p.clip(*[circle(x, y, r) for (x, y, r) in puffs], ellipse(bx, 190, brx, 15))
+        lit = p.rad([(0, "#ffffff", 0.95), (0.6, "#ffffff", 0.4), (1, "#ffffff", 0)], 0.35, 0.3, 0.6)
+        shade = p.rad([(0, "#a9c0d2", 0.55), (1, "#a9c0d2", 0)], 0.5, 0.5, 0.5)
+        inner = [ellipse(x + r * 0.25, y + r * 0.75, r * 0.95, r * 0.42, fill=shade) for (x, y, r) in puffs
+                 if r > 40]
+        inner += [circle(x - r * 0.22, y - r * 0.25, r * 0.72, fill=lit) for (x, y, r) in puffs]
+        clip = p.clip(rect(0, 0, 500, 207))
+        p.add(g(*rim, *bodies, g(*inner, clip_path=shape), clip_path=clip))
         return p.svg()
     return draw
 

@@ -136,7 +136,8 @@ class Rand:
 
 
 class Pic:
-    """One picture: a view box in content units, its definitions and its body."""
+    """One picture: a view box in content units, its definitions and its body. Identical
+    gradients are defined once, so a hundred leaves share a handful of paints."""
 
     def __init__(self, w, h, vw=None, vh=None):
         self.w, self.h = w, h
@@ -144,6 +145,7 @@ class Pic:
         self.defs = []
         self.body = []
         self._n = 0
+        self._cache = {}
 
     def uid(self, prefix="d"):
         self._n += 1
@@ -166,13 +168,21 @@ class Pic:
         return "".join(out)
 
     def lin(self, stops, x1=0, y1=0, x2=0, y2=1, user=False):
+        key = ("lin", tuple(map(tuple, stops)), x1, y1, x2, y2, user)
+        if key in self._cache:
+            return self._cache[key]
         i = self.uid("lg")
+        self._cache[key] = "url(#%s)" % i
         self.defs.append(el("linearGradient", self._stops(stops), id=i, x1=f(x1), y1=f(y1), x2=f(x2),
                             y2=f(y2), gradientUnits=("userSpaceOnUse" if user else None)))
         return "url(#%s)" % i
 
     def rad(self, stops, cx=0.5, cy=0.5, r=0.5, fx=None, fy=None, user=False, transform=None):
+        key = ("rad", tuple(map(tuple, stops)), cx, cy, r, fx, fy, user, transform)
+        if key in self._cache:
+            return self._cache[key]
         i = self.uid("rg")
+        self._cache[key] = "url(#%s)" % i
         self.defs.append(el("radialGradient", self._stops(stops), id=i, cx=f(cx), cy=f(cy), r=f(r),
                             fx=(f(fx) if fx is not None else None), fy=(f(fy) if fy is not None else None),
                             gradientUnits=("userSpaceOnUse" if user else None),
