@@ -47,6 +47,7 @@ void Engine::retire(std::unique_ptr<Node> node) {
 
 void Engine::forget(const Node& node) {
     tweens_.cancelAll(node);
+    timers_.forgetOwner(&node);
     if (focus_ == &node) focus_ = nullptr;
 }
 

@@ -63,9 +63,19 @@ int Timers::iterationsDone(TimerHandle h) const {
     return t ? t->done : 0;
 }
 
+void Timers::forgetOwner(const Node* owner) {
+    for (auto& t : timers_)
+        if (t.owner == owner) {
+            t.owner = nullptr;
+            t.left = -1;  // removed at the next fire(); never called again
+            t.paused = true;
+        }
+}
+
 void Timers::fire() {
     due_.clear();
     for (auto& t : timers_) {
+        if (t.left < 0) continue;  // its owner was released
         if (t.owner && t.owner->removed()) t.left = -1;  // marked for removal below
         else if (!t.paused && t.due <= clock_) due_.push_back({t.due, t.id});
     }
@@ -73,7 +83,7 @@ void Timers::fire() {
     std::sort(due_.begin(), due_.end());
     for (auto [when, id] : due_) {
         Timer* t = find(id);
-        if (!t || t->paused || t->due > clock_) continue;  // cancelled or paused by an earlier callback
+        if (!t || t->paused || t->left < 0 || t->due > clock_) continue;  // cancelled, paused or released meanwhile
         t->done++;
         const bool last = t->left == 1;
         if (t->left > 1) t->left--;

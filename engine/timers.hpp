@@ -30,6 +30,9 @@ public:
     bool paused(TimerHandle h) const;
     int iterationsDone(TimerHandle h) const;  // how many times it has fired
 
+    // Drops the timers owned by a node that is being released.
+    void forgetOwner(const Node* owner);
+
     // Fires what is due at the current clock. Called by the engine once a frame.
     void fire();
     size_t count() const { return timers_.size(); }

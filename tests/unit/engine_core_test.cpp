@@ -112,6 +112,19 @@ TEST_F(EngineTest, RemovedNodesStopTheirTransitionsSilently) {
     EXPECT_EQ(engine.nodesAwaitingRelease(), 0u);
 }
 
+TEST_F(EngineTest, TimersOfAReleasedNodeStopWithIt) {
+    int ticks = 0;
+    Node& g = newGroup(engine.root());
+    engine.timers().every(10, [&] { ticks++; }, &g);
+    advance(100);
+    const int before = ticks;
+    g.removeSelf();
+    advance(100);  // released at the end of the frame; its timer must not look at it again
+    advance(100);
+    EXPECT_EQ(ticks, before);
+    EXPECT_EQ(engine.timers().count(), 0u);
+}
+
 TEST_F(EngineTest, InsertMovesFromTheOldParentAndKeepsOrder) {
     Node& a = newGroup(engine.root());
     Node& b = newGroup(engine.root());
