@@ -220,6 +220,28 @@ TEST(UiMenu, TimeAttackIsLockedUntilLevelEight) {
     EXPECT_EQ(j.plataforma->openAlert(), nullptr);
 }
 
+TEST(UiMenu, LabelsShrinkForTheLongerLanguages) {
+    JuegoDePrueba j;
+    Menu& m = *j->menu;
+    struct Caso {
+        const char* idioma;
+        float play, ranking, timeattack;
+    };
+    const Caso casos[] = {
+        {"en", 52, 32, 31}, {"el", 46, 29, 16}, {"es", 52, 29, 26}, {"pt", 52, 29, 26},
+        {"zh-Hans", 46, 32, 31}, {"ru", 52, 32, 26}, {"ja", 52, 32, 26}, {"de", 52, 32, 31},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.idioma);
+        j->idioma = c.idioma;
+        m.traducir();
+        EXPECT_EQ(m.botonplay->texto->fontSize, c.play);
+        EXPECT_EQ(m.botonranking->texto->fontSize, c.ranking);
+        EXPECT_EQ(m.botontimeattack->texto->fontSize, c.timeattack);
+        EXPECT_EQ(m.anchobotones, 180);  // the width stays as start-up chose it
+    }
+}
+
 TEST(UiMenu, CreditLineShowsTheMakersAddressOverAShadow) {
     JuegoDePrueba j;
     int vistas = 0;
