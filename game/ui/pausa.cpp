@@ -1,8 +1,6 @@
 // Building the pause screen; pausing and resuming a level, leaving the run, the sound switch.
 #include "game/ui/pausa.hpp"
 
-#include <algorithm>
-
 #include "game/board/tablero.hpp"
 #include "game/rules/marcador.hpp"
 #include "game/shell/juego.hpp"
