@@ -10,6 +10,7 @@ METALS = {
     "gold": (GOLD_L, GOLD, GOLD_D),
     "silver": ("#f4f6f8", "#c3c9d0", "#7f8892"),
     "bronze": ("#f0c08e", "#c07a3e", "#7d4620"),
+    "shadow": ("#b9c1c8", "#939ca5", "#6b747d"),
 }
 # Class colours of the player table (class 1 to 8).
 CLASS = {1: "#fcfcfc", 2: "#e5d480", 3: "#cb6f58", 4: "#228f63", 5: "#2c439e", 6: "#673b83", 7: "#590d26",
@@ -199,13 +200,8 @@ def trophy(kind):
                   circle(50, 64, 28, fill=fill, stroke=GOLD_D, stroke_width="2.4"),
                   circle(50, 64, 21, fill="none", stroke=GOLD_D, stroke_width="1.6", opacity="0.7"),
                   path(star_d(50, 64, 13, 5.5, 5), fill=GOLD_L, stroke=GOLD_D, stroke_width="1.2"))
-        else:  # hidden: a veiled cup waiting to be won
-            veil = p.lin([(0, "#b9c3cb"), (1, "#6f7b86")], 0, 0, 1, 1)
-            p.add(path("M50 10 C70 10 76 24 78 40 C80 60 86 78 90 90 H10 C14 78 20 60 22 40 C24 24 30 10 50 10 Z",
-                       fill=veil, stroke="#56626d", stroke_width="2"),
-                  path("M36 30 C34 50 30 70 24 88 M52 22 C52 46 54 70 56 88 M66 34 C70 54 74 72 80 88", fill="none",
-                       stroke="#56626d", stroke_width="1.6", opacity="0.6"),
-                  circle(50, 10, 5, fill="#8c98a3", stroke="#56626d", stroke_width="1.4"))
+        else:  # hidden: the cup's grey shadow, waiting to be won
+            p.add(g(cup(p, 50, 24, 70, "shadow"), opacity="0.75"))
         return p.svg()
     return draw
 

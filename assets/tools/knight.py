@@ -165,20 +165,37 @@ def tired(eye):
     return draw
 
 
-def wings(p, up):
-    """A pair of small white wings behind the knight's neck; up or down beat."""
-    fill = p.lin([(0, "#ffffff"), (1, "#d9e6ee")], 0, 0, 1, 1)
-    edge = "#9db3c2"
+def wing_d(up):
+    """A feathered wing rooted at the back of the neck: leading edge to the tip, then a
+    scalloped trailing edge back to the root."""
     if up:
-        d = ("M36 46 C26 34 12 22 4 8 C10 10 16 10 20 8 C20 14 22 16 26 16 C26 22 28 24 32 26"
-             " C33 32 35 38 40 44 Z")
+        lead = [(40, 50), (30, 30), (16, 14), (2, 4)]
+        trail = [(2, 4), (6, 18), (12, 28), (19, 37), (27, 45), (36, 54)]
     else:
-        d = ("M36 48 C24 48 10 52 2 62 C8 62 12 64 14 68 C18 64 22 64 25 66 C27 61 30 60 34 60"
-             " C36 56 38 52 40 50 Z")
-    feathers = ("M34 44 C26 36 18 28 12 18 M36 46 C30 40 24 34 20 26" if up
-                else "M34 50 C26 52 18 56 10 62 M36 52 C30 54 25 58 20 63")
+        lead = [(40, 48), (24, 44), (10, 48), (-2, 60)]
+        trail = [(-2, 60), (8, 64), (14, 70), (22, 72), (30, 68), (38, 60)]
+    d = "M%s %s C%s %s %s %s %s %s" % (f(lead[0][0]), f(lead[0][1]), f(lead[1][0]), f(lead[1][1]),
+                                       f(lead[2][0]), f(lead[2][1]), f(lead[3][0]), f(lead[3][1]))
+    for (x0, y0), (x1, y1) in zip(trail, trail[1:]):
+        mx, my = (x0 + x1) / 2, (y0 + y1) / 2
+        # Each feather bulges away from the wing's body.
+        nx, ny = (y1 - y0), -(x1 - x0)
+        d += " Q%s %s %s %s" % (f(mx - nx * 0.45), f(my - ny * 0.45), f(x1), f(y1))
+    return d + " Z"
+
+
+def wings(p, up, near):
+    """One wing; the far one is drawn behind the head a little higher and in shade."""
+    fill = (p.lin([(0, "#ffffff"), (1, "#dde8f0")], 0, 0, 1, 1) if near
+            else p.lin([(0, "#e6eef4"), (1, "#b9cad6")], 0, 0, 1, 1))
+    edge = "#8fa6b7"
+    d = wing_d(up)
+    quills = ("M36 50 C28 40 20 30 12 20 M37 52 C31 46 26 41 20 36" if up
+              else "M37 52 C28 54 18 58 8 62 M38 55 C32 60 26 64 20 68")
+    t = None if near else "translate(7 -5) rotate(8 40 50)"
     return g(path(d, fill=fill, stroke=edge, stroke_width="1.2", stroke_linejoin="round"),
-             path(feathers, fill="none", stroke=edge, stroke_width="0.9", stroke_linecap="round"))
+             path(quills, fill="none", stroke=edge, stroke_width="0.9", stroke_linecap="round", opacity="0.8"),
+             transform=t)
 
 
 def halo(p):
@@ -192,8 +209,12 @@ def angel(up, size):
         p = Pic(w, h, 120, 120)
         glow = p.rad([(0, "#fff8d8", 0.85), (1, "#fff8d8", 0)])
         p.add(circle(60, 58, 56, fill=glow))
-        inner = g(wings(p, up), knight(p, eye="happy", base=False, shadow=False),
-                  g(halo(p), transform="translate(-2 -3) rotate(12 50 0)"))
+        puff = p.lin([(0, "#ffffff"), (1, "#d3e1ec")], 0, 0, 0, 1)
+        cloudlet = g(*[circle(x, y, r, fill=puff, stroke="#a9bfd0", stroke_width="1") for x, y, r in
+                       ((34, 84, 10), (48, 80, 13), (63, 83, 11), (74, 88, 8), (24, 90, 7))],
+                     ellipse(50, 91, 30, 6, fill=puff))
+        inner = g(wings(p, up, near=False), knight(p, eye="happy", base=False, shadow=False), cloudlet,
+                  wings(p, up, near=True), g(halo(p), transform="translate(-2 -3) rotate(12 50 0)"))
         p.add(place(inner, 14, 14, 0.98 if size == "big" else 1.0))
         if size == "big":
             for (x, y, r) in ((104, 24, 6), (14, 92, 4.5), (100, 96, 3.5)):

@@ -137,8 +137,19 @@ def church(w, h):
                  stroke_width="1.4"),
             path("M50 18 V6", stroke=PAL["gold_dark"], stroke_width="2.2"),
             circle(50, 5, 3.4, fill=PAL["gold"], stroke=PAL["gold_dark"], stroke_width="1")]
-    # Morning shadow of the tower on the nave.
-    out.append(poly([(92, 120), (112, 120), (100, 252), (92, 252)], fill="#b8a98c", opacity="0.35"))
+    # Morning shadow of the tower on the nave, the eaves' shadow, and a stone plinth.
+    out += [rect(92, 120, 14, 132, fill="#b8a98c", opacity="0.3"),
+            rect(92, 120, 114, 5, fill="#b8a98c", opacity="0.35"),
+            rect(20, 62, 60, 4, fill="#b8a98c", opacity="0.35"),
+            rect(18, 240, 76, 12, fill=shade, **edge), rect(92, 242, 134, 10, fill=shade, **edge),
+            rect(120, 246, 58, 6, fill=STONE, **edge)]
+    # Barrel tiles on both roofs.
+    tiles = []
+    for (x0, x1, y, step) in ((92, 206, 121, 8), (24, 76, 55, 7)):
+        for x in range(int(x0) + 4, int(x1), step):
+            tiles.append(path("M%s %s q%s -3 %s 0" % (f(x), f(y), f(step / 2), f(step)), fill="none",
+                              stroke=dark(TERRA, 0.35), stroke_width="1", opacity="0.7"))
+    out += tiles
     p.add(*out)
     return p.svg()
 
@@ -158,17 +169,18 @@ def terrace(w, h):
     pot = p.lin([(0, light(TERRA, 0.15)), (0.6, TERRA), (1, dark(TERRA, 0.35))], 0, 0, 1, 0)
     r = Rand(4)
     from flora import flower, leaf
-    leaves = [leaf(p, 168 + r.uniform(-30, 30), 30 + r.uniform(-12, 14), r.uniform(16, 24), r.uniform(160, 380),
-                   tone=r.random()) for _ in range(16)]
+    leaves = [leaf(p, 168 + r.uniform(-34, 34), 22 + r.uniform(-12, 12), r.uniform(16, 24), r.uniform(160, 380),
+                   tone=r.random()) for _ in range(22)]
     blooms = []
-    for _ in range(5):
-        cx, cy = 168 + r.uniform(-26, 26), 16 + r.uniform(-10, 10)
-        for k in range(5):
+    for _ in range(7):
+        cx, cy = 168 + r.uniform(-30, 30), 10 + r.uniform(-6, 10)
+        for k in range(6):
             blooms.append(circle(cx + r.uniform(-5, 5), cy + r.uniform(-5, 5), r.uniform(3, 4.4), fill="#e23b3b",
                                  stroke="#9c1f22", stroke_width="0.8"))
     p.add(*leaves, *blooms)
-    p.add(path("M140 34 H196 L190 60 H146 Z", fill=pot, stroke=dark(TERRA, 0.5), stroke_width="1.6"),
-          rect(136, 30, 64, 8, rx=2, fill=light(TERRA, 0.1), stroke=dark(TERRA, 0.5), stroke_width="1.4"))
+    p.add(path("M140 30 H196 L190 56 H146 Z", fill=pot, stroke=dark(TERRA, 0.5), stroke_width="1.6"),
+          rect(136, 26, 64, 8, rx=2, fill=light(TERRA, 0.1), stroke=dark(TERRA, 0.5), stroke_width="1.4"),
+          ellipse(168, 57, 26, 3, fill="#3a2a10", opacity="0.25"))
     _ = flower
     return p.svg()
 

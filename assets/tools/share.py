@@ -157,9 +157,14 @@ def deluxe_poster(w, h):
     for (x, y, s) in ((150, 120, 0.3), (-30, 170, 0.22)):
         for (px, py, pr) in NUBE1:
             p.add(circle(x + px * s, y + py * s, pr * s, fill="#ffffff", opacity="0.85"))
-    band = p.lin([(0, PAL["sea_deep"], 0.0), (0.2, "#0f3552", 0.75), (0.8, "#0f3552", 0.75),
-                  (1, PAL["sea_deep"], 0)])
-    p.add(rect(0, 170, 325, 180, fill=band))
+    # A blue glass panel for the three white lines, and the terrace wall the plank rests on.
+    panel = p.lin([(0, "#1250ad", 0.62), (1, "#0b3270", 0.72)], 0, 0, 0, 1)
+    p.add(rect(16, 166, 293, 168, rx=16, fill=panel, stroke="#ffffff", stroke_width="2", stroke_opacity="0.45"),
+          path("M30 176 H295", stroke="#ffffff", stroke_width="3", opacity="0.25", stroke_linecap="round"))
+    wall = p.lin([(0, "#fbf8f1"), (1, PAL["stone"])], 0, 0, 0, 1)
+    tile = p.lin([(0, light(PAL["terracotta"], 0.2)), (1, dark(PAL["terracotta"], 0.3))], 0, 0, 0, 1)
+    p.add(rect(0, 404, 325, 84, fill=wall), rect(-4, 396, 333, 12, rx=3, fill=tile, stroke=dark(PAL["terracotta"], 0.45),
+                                                   stroke_width="1.4"))
     p.add(*corner_flowers(p, 5, 0, 0, 120), *corner_flowers(p, 6, 325, 0, 120, flip=-1))
     em = 78
     ww = word_width("Zelmor", em)
