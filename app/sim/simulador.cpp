@@ -68,6 +68,8 @@ std::vector<std::pair<std::string, std::string>> pairs(const std::vector<std::st
     return p;
 }
 
+bool shown(const eng::Node& n) { return n.effectivelyVisible() && n.effectiveAlpha() > 0; }
+
 bool safeFileName(const std::string& name) {
     return !name.empty() && name.find('/') == std::string::npos && name != "." && name != "..";
 }
@@ -145,12 +147,19 @@ eng::Node* Simulador::findNamed(eng::Node& n, const std::string& name) {
 
 std::string Simulador::get(const std::string& name) {
     auto v = zelmor::consultar(juego(), name);
-    if (!v) throw Error("unknown name: " + name);
-    return *v;
+    if (v) return *v;
+    // LAYER.visible or OBJECT.visible: the effective visibility, as `visible` prints it
+    const std::string suffix = ".visible";
+    if (name.size() > suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0) {
+        const std::string object = name.substr(0, name.size() - suffix.size());
+        eng::Node* n = zelmor::capaPorNombre(*juego_, object);
+        if (!n) n = findNamed(engine_->root(), object);
+        if (n) return shown(*n) ? "true" : "false";
+    }
+    throw Error("unknown name: " + name);
 }
 
 namespace {
-bool shown(const eng::Node& n) { return n.effectivelyVisible() && n.effectiveAlpha() > 0; }
 
 void eachText(const eng::Node& n, const std::function<void(const eng::Node&)>& f) {
     if (!n.visible || n.alpha <= 0) return;

@@ -174,7 +174,9 @@ int TtfFonts::faceFor(char32_t cp, Script script, int preferred) {
     return -1;
 }
 
-int TtfFonts::pixels(float size, float scale) const { return std::max(1, int(std::lround(size * scale))); }
+int TtfFonts::pixels(float size, float scale) const {
+    return std::max(1, int(std::lround(size * kSizeFactor * scale)));
+}
 
 int TtfFonts::setLine(const std::string& s, size_t begin, size_t end, Layout& layout) {
     text::decodeUtf8(std::string_view(s).substr(begin, end - begin), cps_);

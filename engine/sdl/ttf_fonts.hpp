@@ -19,6 +19,10 @@ namespace eng {
 
 class TtfFonts : public Fonts, public TextRasterizer {
 public:
+    // Berenika sets about a quarter wider than the calligraphic face the game's sizes were laid
+    // out for; every size is set this much smaller so texts keep the room their screens give.
+    static constexpr float kSizeFactor = 0.8f;
+
     // Finds the faces in the system's font folders; they are opened at a size when first used.
     // `pixelScale` is the scale measure() lays text out at (pixels per content unit).
     explicit TtfFonts(float pixelScale = 2);

@@ -1,13 +1,29 @@
-// The language switch: refills the vocabulary and puts the screens that stay alive into it.
+// The language switch: refills the vocabulary and puts the screens that stay alive into it,
+// with the sizes each language needs.
+#include "game/rules/marcador.hpp"
 #include "game/shell/juego.hpp"
+#include "game/shell/menu.hpp"
+#include "game/shell/statusbar.hpp"
+#include "game/ui/pausa.hpp"
 
 namespace zelmor {
 
 void Juego::traducir(const std::string& code) {
+    // 1.
     idioma = code;
     idioma = vocabulario(textos, code, ajustes.nombretienda);
-    // The screens built at start-up read their texts again when the other languages arrive;
-    // in English, what they show is already the vocabulary's.
+    // 2-7. the screens built at start-up
+    if (objpausa) objpausa->traducir(idioma);
+    if (menu) menu->traducir();
+    if (marcador) marcador->traducir(idioma);
+    // 8.
+    traducirinstrucciones();
+}
+
+void Juego::traducirinstrucciones() {
+    if (marcador) marcador->traducirinstrucciones(idioma);
+    if (objstatus) objstatus->aplicarTamanos();
+    if (menu) menu->aplicarTamanoNombre();
 }
 
 }  // namespace zelmor

@@ -75,6 +75,10 @@ void Juego::arrancar() {
 
     // 14.
     eng.onSystemEvent = [this](eng::SystemEvent e) { eventoSistema(e); };
+    // On the desktop, Escape is the pause button of a level in play.
+    eng.onKey = [this](eng::Key k) {
+        if (k == eng::Key::Escape && fasejuego > kMenu) hacerpausa();
+    };
 
     // 15.
     juegocargado = true;

@@ -137,6 +137,7 @@ public:
     void mostrarmenu();                                      // the main menu
     void hacerpausa();                                       // the pause screen
     void traducir(const std::string& code);                  // the language switch
+    void traducirinstrucciones();
 
 private:
     void arrancar();
