@@ -145,10 +145,10 @@ def thinking(w, h):
 
 def whistling(w, h):
     p = Pic(w, h, 193, 173)
-    note = "#1f5f8b"
+    note = p.lin([(0, PAL["gold_light"]), (1, PAL["gold"])], 0, 0, 1, 1)
     for (x, y, s, r) in ((148, 30, 1.0, 12), (170, 58, 0.8, -8), (130, 8, 0.7, 18)):
         p.add(g(path("M0 14 C0 10 6 9 8 11 L8 -10 L18 -14 L18 -10 L10 -7 L10 14 C10 19 0 19 0 14 Z",
-                     fill=note, stroke=dark(note, 0.3), stroke_width="0.8"),
+                     fill=note, stroke=PAL["wood_dark"], stroke_width="1.4", stroke_linejoin="round"),
                 transform="translate(%s %s) rotate(%s) scale(%s)" % (f(x), f(y), f(r), f(s))))
     p.add(place(knight(p, eye="happy", mouth="whistle"), 8, 4, 1.66, rot=-6, cx=50, cy=90))
     return p.svg()

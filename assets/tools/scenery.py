@@ -19,6 +19,12 @@ def sky(w, h):
         x = r.uniform(-40, 300)
         p.add(ellipse(x + 60, y, r.uniform(50, 110), r.uniform(2.5, 5), fill="#ffffff", opacity=f(r.uniform(0.25, 0.45)),
                       transform="rotate(%s %s %s)" % (f(r.uniform(-6, 2)), f(x + 60), f(y))))
+    # Far gulls gliding over the harbour.
+    for (x, y, s) in ((258, 236, 1.0), (284, 252, 0.75), (236, 262, 0.6), (70, 330, 0.55)):
+        p.add(path("M%s %s q%s %s %s %s q%s %s %s %s" % (f(x - 9 * s), f(y), f(4 * s), f(-5 * s), f(9 * s), f(0),
+                                                       f(5 * s), f(-5 * s), f(9 * s), f(-1 * s)),
+                   fill="none", stroke="#5d7686", stroke_width=f(1.6 * s + 0.4), stroke_linecap="round",
+                   stroke_linejoin="round", opacity="0.75"))
     return p.svg()
 
 

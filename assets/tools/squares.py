@@ -140,13 +140,16 @@ def crash(seed):
     def draw(w, h):
         p = Pic(w, h, 100, 100)
         r = Rand(seed)
-        cx, cy = r.uniform(30, 70), r.uniform(30, 70)
-        n = 9 + int(r.random() * 4)
-        angles = sorted((i + r.uniform(-0.3, 0.3)) * 360 / n for i in range(n))
+        # Each pattern strikes the glass at its own place: the middle, or nearer an edge or corner.
+        cx, cy = [(50, 48), (28, 34), (68, 62), (40, 70)][seed % 4]
+        cx, cy = cx + r.uniform(-6, 6), cy + r.uniform(-6, 6)
+        n = 7 + int(r.random() * 5)
+        angles = sorted((i + r.uniform(-0.35, 0.35)) * 360 / n for i in range(n))
         spokes = []
         for a in angles:
             pts, rad = [(cx, cy)], 0
-            while rad < 150:
+            reach = 150 if r.random() < 0.75 else r.uniform(30, 60)
+            while rad < reach:
                 rad += r.uniform(12, 26)
                 aa = math.radians(a + r.uniform(-7, 7))
                 pts.append((cx + rad * math.cos(aa), cy + rad * math.sin(aa)))
@@ -180,4 +183,4 @@ def crash(seed):
 
 PICTURES = {"cuadro0": unpainted, "cuadrofallo": error_glow}
 PICTURES.update({"cuadro%d" % n: painted(n) for n in COLOURS})
-PICTURES.update({"crash%d" % n: crash(n * 31 + 5) for n in range(1, 5)})
+PICTURES.update({"crash%d" % n: crash(n) for n in range(1, 5)})
