@@ -10,6 +10,7 @@ set(_art_dir ${CMAKE_SOURCE_DIR}/assets)
 set(_art_manifest ${_art_dir}/manifest)
 set(_art_tools ${_art_dir}/tools)
 set(_art_gen_dir ${CMAKE_BINARY_DIR}/assets-svg)
+# A hand-drawn SVG added or removed changes the plan, so the folder is watched.
 file(GLOB _art_hand CONFIGURE_DEPENDS ${_art_dir}/pictures/*.svg)
 file(GLOB _art_scripts CONFIGURE_DEPENDS ${_art_tools}/*.py)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
@@ -42,8 +43,6 @@ if(_art_generated)
     VERBATIM)
 endif()
 
-file(MAKE_DIRECTORY ${ZELMOR_ASSET_DIR} ${CMAKE_BINARY_DIR}/assets-tmp)
-set(ZELMOR_PICTURES_1X "")
 set(_art_suffixes 1x @2x @4x)
 foreach(_line IN LISTS _art_plan)
   if(_line STREQUAL "")
@@ -69,6 +68,7 @@ foreach(_line IN LISTS _art_plan)
       set(_tmp ${CMAKE_BINARY_DIR}/assets-tmp/${_stem}${_sfx}.png)
       add_custom_command(
         OUTPUT ${_out}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${ZELMOR_ASSET_DIR} ${CMAKE_BINARY_DIR}/assets-tmp
         COMMAND ${ZELMOR_RSVG} -w ${_w} -h ${_h} -b white -o ${_tmp} ${_src}
         COMMAND ${ZELMOR_CONVERT} ${_tmp} -strip -quality 92 ${_out}
         DEPENDS ${_src}
@@ -76,14 +76,12 @@ foreach(_line IN LISTS _art_plan)
     else()
       add_custom_command(
         OUTPUT ${_out}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${ZELMOR_ASSET_DIR}
         COMMAND ${ZELMOR_RSVG} -w ${_w} -h ${_h} -o ${_out} ${_src}
         DEPENDS ${_src}
         VERBATIM)
     endif()
     list(APPEND ZELMOR_PICTURE_OUTPUTS ${_out})
-    if(_i EQUAL 0)
-      list(APPEND ZELMOR_PICTURES_1X ${_out})
-    endif()
   endforeach()
 endforeach()
 
