@@ -133,6 +133,12 @@ def signboard(w, h, vw, vh, seed, face_top):
     a, b = bx + bw * 0.18, bx + bw * 0.82
     p.add(rope(vw * 0.42, 0, a, face_top + 16, -8), rope(vw * 0.58, 0, b, face_top + 16, 8))
     p.add(*board(p, bx, face_top, bw, bh, seed, rx=12, panel=False))
+    # A carved groove round the face: shadow on its upper and left lips, light on the others.
+    m = 12
+    p.add(rect(bx + m, face_top + m + 14, bw - 2 * m, bh - 2 * m - 14, rx=8, fill="none", stroke="#1a0e05",
+               stroke_width="3", opacity="0.35"),
+          rect(bx + m + 1.5, face_top + m + 15.5, bw - 2 * m, bh - 2 * m - 14, rx=8, fill="none",
+               stroke=light(WOOD, 0.45), stroke_width="1.6", opacity="0.45"))
     p.add(nail(a, face_top + 16, 5), nail(b, face_top + 16, 5))
     return p.svg()
 
