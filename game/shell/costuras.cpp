@@ -41,6 +41,5 @@ void Juego::mostrarLogros() {}
 void Juego::subirRecord() {}
 void Juego::decidirReintento() { reintentar = false; }  // no credits screen yet: never offered
 void Juego::mostrarReintentar() {}
-void Juego::seleccionarJugadores() {}
 
 }  // namespace zelmor

@@ -3,6 +3,8 @@
 
 #include "game/shell/juego.hpp"
 
+#include "game/players/editarjugador.hpp"
+#include "game/players/pantallajugadores.hpp"
 #include "game/rules/marcador.hpp"
 #include "game/shell/menu.hpp"
 #include "game/shell/statusbar.hpp"
@@ -21,6 +23,8 @@ void Pantallas::construirPantallas(Juego& juego) {
     objstatus = std::make_unique<StatusBar>(juego);
     objpausa = std::make_unique<Pausa>(juego);
     marcador->crearalertas();
+    objscreenplayers = std::make_unique<PantallaJugadores>(juego);
+    editarjugadores = std::make_unique<EditarJugador>(juego);
     menu = std::make_unique<Menu>(juego);
     tarjeta = std::make_unique<TarjetaNivel>(juego, 1, 45);
     menu->mostrarmenu();

@@ -11,6 +11,8 @@ class Pausa;
 class TarjetaNivel;
 class Menu;
 class StatusBar;
+class PantallaJugadores;
+class EditarJugador;
 
 struct Pantallas {
     Pantallas();
@@ -19,6 +21,8 @@ struct Pantallas {
     std::unique_ptr<Pausa> objpausa;           // the pause screen
     std::unique_ptr<TarjetaNivel> tarjeta;     // the level card
     std::unique_ptr<StatusBar> objstatus;      // the status bar of play
+    std::unique_ptr<PantallaJugadores> objscreenplayers;  // who plays: the eight slots
+    std::unique_ptr<EditarJugador> editarjugadores;       // naming or deleting a slot
     std::unique_ptr<Menu> menu;                // the main menu
 
     // Start-up steps 10 to 12: builds the screens in their order, then shows the menu.

@@ -1,0 +1,213 @@
+// Building the edit screen with its text field; naming, renaming and deleting a slot.
+#include "game/players/editarjugador.hpp"
+
+#include <initializer_list>
+#include <string>
+
+#include "game/players/datos.hpp"
+#include "game/players/nombres.hpp"
+#include "game/players/pantallajugadores.hpp"
+#include "game/shell/juego.hpp"
+#include "game/ui/boton.hpp"
+#include "game/ui/encajar.hpp"
+
+namespace zelmor {
+
+namespace {
+
+constexpr ColorLista kAzul{18, 80, 173};
+constexpr ColorLista kRojo{190, 38, 38, 235};
+constexpr ColorLista kBlanco{255, 255, 255};
+constexpr float kAnchoPanel = 290, kArribaPanel = 18, kAbajoPanel = 335;
+constexpr float kYTitulo = 52, kYEtiqueta = 103, kYCampo = 145, kYDescripcion = 222, kYBotones = 292;
+constexpr float kAnchoCampo = 240;
+constexpr float kAnchoDescripcion = 250;
+
+bool es(const std::string& idioma, std::initializer_list<const char*> codigos) {
+    for (const char* c : codigos)
+        if (idioma == c) return true;
+    return false;
+}
+
+}  // namespace
+
+std::array<Jugador, 17>& borrajugadorvacio(std::array<Jugador, 17>& jugadores, int slot, const Textos& textos) {
+    if (slot < 1 || slot > kJugadoresLocales) return jugadores;
+    if (slot == 1) {
+        jugadores[1] = newPlayer(1, "", textos);
+        return jugadores;
+    }
+    for (int i = slot; i < kJugadoresLocales; ++i) {
+        jugadores[size_t(i)] = std::move(jugadores[size_t(i) + 1]);
+        jugadores[size_t(i)].id = i;
+    }
+    jugadores[kJugadoresLocales] = newPlayer(kJugadoresLocales, "", textos);
+    return jugadores;
+}
+
+EditarJugador::EditarJugador(Juego& juego) : juego_(juego) {
+    const float W = juego._W;
+    capa = &eng::newGroup(juego.eng.root());
+    capa->name = "editarjugadores";
+
+    eng::Node& panel =
+        eng::newRoundedRect(*capa, W / 2, (kArribaPanel + kAbajoPanel) / 2, kAnchoPanel, kAbajoPanel - kArribaPanel, 12);
+    panel.color = {18, 80, 173, 80};
+    titulo = &eng::newText(*capa, "", W / 2, kYTitulo, 42);
+    titulo->name = "editarjugadores.titulo";
+    etiqueta = &eng::newText(*capa, juego.textos[17], W / 2, kYEtiqueta, 30);
+    descripcion = &eng::newText(*capa, juego.textos[43], W / 2, kYDescripcion, 22);
+    descripcion->wrapWidth = kAnchoDescripcion;
+    descripcion->name = "editarjugadores.descripcion";
+
+    campo = juego.eng.platform().newTextField();
+    campo->x = W / 2;
+    campo->y = kYCampo;
+    campo->width = kAnchoCampo;
+    if (juego.isAndroid) {
+        campo->height = 45;
+        campo->fontSize = 26;
+    } else {
+        campo->height = 30;
+        campo->fontSize = juego.iPad ? 34 : 28;
+    }
+    campo->visible = false;
+    campo->alpha = 0;
+    // The cut happens here rather than in the field, so that every keyboard behaves the same:
+    // at most 12 bytes, never half a character, and nothing the saved file cannot hold.
+    campo->onEditing = [this](const std::string& texto) {
+        std::string limpio = limpiarNombre(texto);
+        if (limpio != texto) campo->setText(limpio);
+    };
+    campo->onSubmitted = [this](const std::string&) { campo->focus(false); };
+
+    botondelete = std::make_unique<Boton>(juego, *capa, W / 2 - 72, kYBotones, 120, 46, juego.textos[13], 30, kRojo,
+                                          kBlanco, 1, 12, 1);
+    botonok = std::make_unique<Boton>(juego, *capa, W / 2 + 72, kYBotones, 120, 46, juego.textos[8], 30, kAzul,
+                                      kBlanco, 1, 12, 2);
+    botondelete->capa.name = "editarjugadores.botondelete";
+    botonok->capa.name = "editarjugadores.botonok";
+    botondelete->touch = [this](Boton&, const eng::TouchEvent& e) {
+        if (e.phase == eng::Phase::Ended) borrar();
+        return true;
+    };
+    botonok->touch = [this](Boton&, const eng::TouchEvent& e) {
+        if (e.phase == eng::Phase::Ended) ok();
+        return true;
+    };
+
+    traducir();
+    capa->visible = false;
+}
+
+EditarJugador::~EditarJugador() {
+    juego_.eng.timers().cancel(tmrseguir_);
+    juego_.eng.timers().cancel(tmrfoco_);
+}
+
+void EditarJugador::ponerTitulo() {
+    const std::string& idioma = juego_.idioma;
+    titulo->text = juego_.textos[12] + " #" + std::to_string(slot_);
+    titulo->fontSize = es(idioma, {"ru", "el"}) ? 25 : idioma == "ja" ? 32 : 42;
+    encajar(*titulo, kAnchoPanel - 20);
+}
+
+void EditarJugador::seguirPantalla() {
+    campo->visible = capa->effectivelyVisible();
+    campo->alpha = kAlfaCampo * capa->effectiveAlpha();
+}
+
+void EditarJugador::editarJugador(int slot) {
+    Juego& j = juego_;
+    auto& timers = j.eng.timers();
+    if (slot < 1 || slot > kJugadoresLocales) slot = 1;
+    cerrando_ = false;
+    slot_ = slot;
+    j.jugadorseleccionado = slot;  // the screen acts on the selected slot, always
+    ponerTitulo();
+    descripcion->text = j.textos[slot == 1 ? 43 : 42];
+    campo->setText(j.jugadores[size_t(slot)].nombre);
+    campo->focus(false);
+
+    j.eng.tweens().cancelAll(*capa);
+    timers.cancel(tmrfoco_);
+    capa->visible = true;
+    capa->alpha = 0;
+    j.eng.to(*capa, {.alpha = 1.f}, {.time = kEntrada});
+    // The field is the platform's, outside the scene: it follows the screen frame by frame.
+    timers.cancel(tmrseguir_);
+    seguirPantalla();
+    tmrseguir_ = timers.every(1, [this] { seguirPantalla(); });
+    // The owner sees the note about the online score first; the others type at once.
+    if (slot != 1) tmrfoco_ = timers.after(kEntrada, [this] { focoenCampo(); });
+}
+
+void EditarJugador::focoenCampo() {
+    if (campo->text().empty()) campo->focus(true);
+}
+
+void EditarJugador::cerrar(std::function<void()> despues) {
+    Juego& j = juego_;
+    cerrando_ = true;
+    j.eng.timers().cancel(tmrfoco_);
+    campo->focus(false);
+    j.eng.tweens().cancelAll(*capa);
+    j.eng.to(*capa, {.alpha = 0.f}, {.time = kSalida, .onComplete = [this] {
+                                          juego_.eng.timers().cancel(tmrseguir_);
+                                          capa->visible = false;
+                                          capa->alpha = 1;
+                                          campo->visible = false;
+                                          campo->alpha = 0;
+                                      }});
+    despues();
+}
+
+void EditarJugador::ok() {
+    Juego& j = juego_;
+    if (cerrando_) return;
+    Jugador& jugador = j.jugadores[size_t(slot_)];
+    const std::string nombre = nombreConfirmado(campo->text());
+    if (jugador.bestscore > 0 && nombre.empty()) {  // a player with a score keeps a name
+        j.eng.platform().alert("", j.textos[18], {"ok"}, [](int) {});
+        return;
+    }
+    if (nombre != jugador.nombre) j.rankingactualizado = false;
+    jugador.nombre = nombre;
+    if (nombre.empty()) j.jugadorseleccionado = 1;  // the slot is free again
+    cerrar([this] { juego_.objscreenplayers->seleccionarJugadores(); });
+}
+
+void EditarJugador::borrar() {
+    Juego& j = juego_;
+    if (cerrando_) return;
+    j.eng.platform().alert(j.textos[19], j.textos[20], {j.textos[21], j.textos[22]}, [this](int boton) {
+        if (boton == 2 && !cerrando_) cerrar([this] { eliminar(); });  // "Yes"
+    });
+}
+
+void EditarJugador::eliminar() {
+    Juego& j = juego_;
+    borrajugadorvacio(j.jugadores, slot_, j.textos);
+    j.jugadorseleccionado = 1;
+    j.rankingactualizado = false;
+    if (contarjugadoresconpuntos(j) == 0) {  // nobody left to measure the ghosts against
+        j.nfantasmas = 4;
+        j.zerarranking = true;
+    }
+    j.objscreenplayers->seleccionarJugadores();
+    j.saveJugadores();
+}
+
+void EditarJugador::traducir() {
+    Juego& j = juego_;
+    ponerTitulo();
+    etiqueta->text = j.textos[17];
+    descripcion->text = j.textos[slot_ == 1 ? 43 : 42];
+    botondelete->cambiarTexto(j.textos[13]);
+    botondelete->aumentarTamTexto();
+    if (j.idioma == "el") botondelete->disminuirTamTexto(10);
+    botonok->cambiarTexto(j.textos[8]);
+    botonok->aumentarTamTexto();
+}
+
+}  // namespace zelmor

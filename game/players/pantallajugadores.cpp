@@ -1,0 +1,183 @@
+// Building the players screen, its labels and selector, and what its rows and buttons do.
+#include "game/players/pantallajugadores.hpp"
+
+#include <initializer_list>
+#include <string>
+
+#include "game/players/datos.hpp"
+#include "game/players/editarjugador.hpp"
+#include "game/shell/juego.hpp"
+#include "game/shell/menu.hpp"
+#include "game/ui/boton.hpp"
+#include "game/ui/encajar.hpp"
+
+namespace zelmor {
+
+namespace {
+
+constexpr ColorLista kAzul{18, 80, 173};
+constexpr ColorLista kBlanco{255, 255, 255};
+constexpr eng::Color kEtiquetaLibre{18, 80, 173, 150};  // a free slot reads faintly, in blue
+constexpr float kAnchoPanel = 290, kArribaPanel = 18, kAbajoPanel = 395;
+constexpr float kYTitulo = 52;
+constexpr float kYPrimeraFila = 98, kPasoFila = 38;
+constexpr float kAnchoFila = 260, kAltoFila = 34;
+constexpr float kYBotones = 440;
+
+bool es(const std::string& idioma, std::initializer_list<const char*> codigos) {
+    for (const char* c : codigos)
+        if (idioma == c) return true;
+    return false;
+}
+
+}  // namespace
+
+PantallaJugadores::PantallaJugadores(Juego& juego) : juego_(juego) {
+    const float W = juego._W;
+    capa = &eng::newGroup(juego.eng.root());
+    capa->name = "objscreenplayers";
+
+    eng::Node& panel =
+        eng::newRoundedRect(*capa, W / 2, (kArribaPanel + kAbajoPanel) / 2, kAnchoPanel, kAbajoPanel - kArribaPanel, 12);
+    panel.color = {18, 80, 173, 80};
+    titulo = &eng::newText(*capa, juego.textos[10], W / 2, kYTitulo, 42);
+    titulo->name = "objscreenplayers.titulo";
+
+    // The selector lies under the rows, so that the row's frame and name stay on top of it.
+    selector = &eng::newImage(*capa, "banner2.png", kAnchoFila + 16, kAltoFila + 14);
+    selector->x = W / 2;
+    selector->alpha = 0.6f;  // glass, as the menu's name plate
+    selector->name = "objscreenplayers.selector";
+
+    for (int i = 1; i <= kJugadoresLocales; ++i) {
+        Fila& f = filas[size_t(i)];
+        f.marco = &eng::newRoundedRect(*capa, W / 2, yFila(i), kAnchoFila, kAltoFila, 8);
+        f.marco->color = {255, 255, 255, 18};
+        f.marco->strokeColor = {255, 255, 255, 70};
+        f.marco->strokeWidth = 1;
+        f.marco->onTouch = [this, i](eng::Node&, const eng::TouchEvent& e) {
+            if (e.phase == eng::Phase::Began) selectplayer(i);
+            return true;
+        };
+        f.etiqueta = &eng::newText(*capa, "", W / 2, yFila(i), 30);
+    }
+
+    botonedit = std::make_unique<Boton>(juego, *capa, W / 2 - 72, kYBotones, 120, 46, juego.textos[7], 30, kAzul,
+                                        kBlanco, 1, 12);
+    botonok = std::make_unique<Boton>(juego, *capa, W / 2 + 72, kYBotones, 120, 46, juego.textos[8], 30, kAzul,
+                                      kBlanco, 1, 12, 2);
+    botonedit->capa.name = "objscreenplayers.botonedit";
+    botonok->capa.name = "objscreenplayers.botonok";
+    botonedit->touch = [this](Boton&, const eng::TouchEvent& e) {
+        if (e.phase == eng::Phase::Ended) editar();
+        return true;
+    };
+    botonok->touch = [this](Boton&, const eng::TouchEvent& e) {
+        if (e.phase == eng::Phase::Ended) ok();
+        return true;
+    };
+
+    traducir();
+    atualizaScreenPlayers();
+    capa->visible = false;
+}
+
+PantallaJugadores::~PantallaJugadores() = default;
+
+float PantallaJugadores::yFila(int fila) const { return kYPrimeraFila + float(fila - 1) * kPasoFila; }
+
+void PantallaJugadores::atualizaScreenPlayers() {
+    Juego& j = juego_;
+    const bool escrituraDensa = es(j.idioma, {"ja", "ko", "zh-Hans", "zh-Hant", "zh", "el", "ru"});
+    for (int i = 1; i <= kJugadoresLocales; ++i) {
+        eng::Node& t = *filas[size_t(i)].etiqueta;
+        const std::string& nombre = j.jugadores[size_t(i)].nombre;
+        if (!nombre.empty()) {
+            t.text = nombre;
+            t.color = {255, 255, 255, 255};
+        } else if (i == 1) {
+            t.text = j.textos[18];
+            t.color = {255, 255, 255, 255};
+        } else {
+            t.text = "[" + j.textos[9] + " #" + std::to_string(i) + "]";
+            t.color = kEtiquetaLibre;
+        }
+        t.fontSize = escrituraDensa ? 18 : 30;
+        encajar(t, kAnchoFila - 14);
+    }
+    j.eng.tweens().cancelAll(*selector);
+    selector->y = yFila(j.jugadorseleccionado);
+}
+
+void PantallaJugadores::seleccionarJugadores() {
+    Juego& j = juego_;
+    atualizaScreenPlayers();
+    j.eng.timers().cancel(tmreditar_);
+    if (contarjugadoresconpuntos(j) < 2 && j.jugadores[1].nombre.empty()) {
+        // the owner names slot 1 before anything else
+        tmreditar_ = j.eng.timers().after(kEsperaEdicion, [this] { juego_.editarjugadores->editarJugador(1); });
+        return;
+    }
+    j.eng.tweens().cancelAll(*capa);
+    capa->visible = true;
+    capa->alpha = 0;
+    j.eng.to(*capa, {.alpha = 1.f}, {.time = kEntrada});
+}
+
+void PantallaJugadores::selectplayer(int fila) {
+    Juego& j = juego_;
+    j.sonidoCristal();
+    if (fila == j.jugadorseleccionado) {
+        ocultar();
+        j.editarjugadores->editarJugador(fila);
+        return;
+    }
+    j.eng.tweens().cancelAll(*selector);
+    j.eng.to(*selector, {.y = yFila(fila)}, {.time = kSelector});
+    j.jugadorseleccionado = fila;
+}
+
+void PantallaJugadores::editar() {
+    ocultar();
+    juego_.editarjugadores->editarJugador(juego_.jugadorseleccionado);
+}
+
+void PantallaJugadores::ok() {
+    Juego& j = juego_;
+    // not before the menu has gone: its own hide would otherwise come after this showing
+    if (j.menu && j.menu->capa->visible) return;
+    ocultar();
+    const int sel = j.jugadorseleccionado;
+    Jugador& jugador = j.jugadores[size_t(sel)];
+    if (sel != 1 && jugador.nombre.empty()) {  // a free slot is named before it plays
+        j.editarjugadores->editarJugador(sel);
+        return;
+    }
+    if (j.partida.jugador != &jugador) j.rankingactualizado = false;
+    j.partida.jugador = &jugador;
+    j.saveJugadores();
+    j.mostrarmenu();
+}
+
+void PantallaJugadores::ocultar() {
+    juego_.eng.tweens().cancelAll(*capa);
+    capa->visible = false;
+    capa->alpha = 1;
+}
+
+void PantallaJugadores::traducir() {
+    Juego& j = juego_;
+    const std::string& idioma = j.idioma;
+    titulo->text = j.textos[10];
+    titulo->fontSize = es(idioma, {"el", "ja"}) ? 32 : es(idioma, {"es", "pt"}) ? 38 : 42;
+    encajar(*titulo, kAnchoPanel - 20);
+    botonok->cambiarTexto(j.textos[8]);
+    botonok->aumentarTamTexto();
+    botonedit->cambiarTexto(j.textos[7]);
+    botonedit->aumentarTamTexto();
+    if (es(idioma, {"ru", "el"})) botonedit->disminuirTamTexto(10);
+}
+
+void Juego::seleccionarJugadores() { objscreenplayers->seleccionarJugadores(); }
+
+}  // namespace zelmor
