@@ -4,16 +4,6 @@
 
 namespace zelmor {
 
-void Juego::transicionconnubes(float, int) {}
-void Juego::mostrarIglesias() {}
-void Juego::segundonivel() {}
-void Juego::ocultarIglesias(int) {}
-void Juego::escuhargaviotas(int) {}
-void Juego::showBrillo() {}
-void Juego::showBrilloError() {}
-void Juego::showDestellos(int) { sonidoCristal(); }
-void Juego::showPlus(const std::string&) {}
-void Juego::BrillaTablero(int) {}
 void Juego::mostrarayuda3() { ayuda3mostrada = true; }
 void Juego::PlayAyuda5() {}
 void Juego::PerderHerradura() { play("lanzamiento.mp3"); }

@@ -8,6 +8,9 @@
 #include "game/rules/marcador.hpp"
 #include "game/shell/menu.hpp"
 #include "game/shell/statusbar.hpp"
+#include "game/ui/efectos.hpp"
+#include "game/ui/fondo.hpp"
+#include "game/ui/nublado.hpp"
 #include "game/ui/pausa.hpp"
 #include "game/ui/tarjeta.hpp"
 
@@ -17,15 +20,19 @@ Pantallas::Pantallas() = default;
 Pantallas::~Pantallas() = default;
 
 void Pantallas::construirPantallas(Juego& juego) {
-    // 10. the scoreboard; 11. hidden: effect pools, status bar, pause screen, alert strips,
-    // players screens, main menu, level card; 12. the main menu shown.
+    // 4. the scenery, before every screen that lies over it; 10. the scoreboard; 11. hidden:
+    // effect pools, status bar, pause screen, alert strips, players screens, main menu, glint
+    // pool, level card; 12. the main menu shown.
+    fondo1 = std::make_unique<Fondo>(juego, *juego.gfondo);
     marcador = std::make_unique<Marcador>(juego);
+    brillos = std::make_unique<Brillos>(juego);
     objstatus = std::make_unique<StatusBar>(juego);
     objpausa = std::make_unique<Pausa>(juego);
     marcador->crearalertas();
     objscreenplayers = std::make_unique<PantallaJugadores>(juego);
     editarjugadores = std::make_unique<EditarJugador>(juego);
     menu = std::make_unique<Menu>(juego);
+    destellos = std::make_unique<Destellos>(juego);
     tarjeta = std::make_unique<TarjetaNivel>(juego, 1, 45);
     menu->mostrarmenu();
 }

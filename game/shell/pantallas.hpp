@@ -13,6 +13,10 @@ class Menu;
 class StatusBar;
 class PantallaJugadores;
 class EditarJugador;
+class Fondo;
+class Nublado;
+class Brillos;
+class Destellos;
 
 struct Pantallas {
     Pantallas();
@@ -24,8 +28,13 @@ struct Pantallas {
     std::unique_ptr<PantallaJugadores> objscreenplayers;  // who plays: the eight slots
     std::unique_ptr<EditarJugador> editarjugadores;       // naming or deleting a slot
     std::unique_ptr<Menu> menu;                // the main menu
+    std::unique_ptr<Fondo> fondo1;             // the scenery, in gfondo
+    std::unique_ptr<Nublado> nublado;          // the latest cloud cover (its group: `gnublado`)
+    std::unique_ptr<Brillos> brillos;          // pools of board glows, error glows, score pop-ups
+    std::unique_ptr<Destellos> destellos;      // the glint pool
 
-    // Start-up steps 10 to 12: builds the screens in their order, then shows the menu.
+    // The scenery of start-up step 4, then steps 10 to 12: builds the screens in their order,
+    // then shows the menu.
     void construirPantallas(Juego& juego);
 };
 
