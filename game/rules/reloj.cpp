@@ -60,9 +60,11 @@ void Juego::tictacnivel() {
     }
 }
 
+// Also the wait before the bonus and before the next card: a run left from the pause screen
+// in the moment after its board was completed must not count that bonus into the next run.
 void Juego::pararrelojes() {
     for (eng::TimerHandle* h : {&tmrreloj, &tmrayuda, &tmrayuda5, &tmrbonus, &tmrbrilloceldas, &tmrgameover,
-                                &tmrrelojtotal, &tmrcronometro}) {
+                                &tmrrelojtotal, &tmrcronometro, &tmrlevelCompleted, &tmrnextlevel}) {
         eng.timers().cancel(*h);
         *h = 0;
     }

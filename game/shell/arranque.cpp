@@ -16,8 +16,8 @@ const char* const kSonidos[] = {
 };
 const int kNumSonidos = int(sizeof kSonidos / sizeof kSonidos[0]);
 
-Juego::Juego(eng::Engine& engine, const BuildFlags& flags, uint64_t seed)
-    : Edicion(makeEdicion(flags)), eng(engine), aleatorio(seed) {
+Juego::Juego(eng::Engine& engine, const BuildFlags& banderas, uint64_t seed)
+    : Edicion(makeEdicion(banderas)), eng(engine), aleatorio(seed) {
     arrancar();
 }
 

@@ -49,7 +49,7 @@ public:
     using DatosGuardados::topevidas;
 
     // Runs the start-up sequence to its end (`juegocargado` true).
-    Juego(eng::Engine& engine, const BuildFlags& flags, uint64_t seed);
+    Juego(eng::Engine& engine, const BuildFlags& banderas, uint64_t seed);
     ~Juego();
     Juego(const Juego&) = delete;
     Juego& operator=(const Juego&) = delete;
