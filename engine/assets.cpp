@@ -7,6 +7,12 @@ namespace eng {
 
 namespace fs = std::filesystem;
 
+fs::path Assets::locate(const char* argv0, const fs::path& buildDir) {
+    std::error_code ec;
+    const fs::path beside = fs::absolute(argv0, ec).parent_path() / "assets";
+    return fs::is_directory(beside, ec) ? beside : buildDir;
+}
+
 fs::path Assets::picturePath(const std::string& file, float scale) const {
     const auto dot = file.rfind('.');
     const std::string stem = dot == std::string::npos ? file : file.substr(0, dot);

@@ -10,6 +10,9 @@ namespace eng {
 class Assets {
 public:
     explicit Assets(std::filesystem::path dir = {}) : dir_(std::move(dir)) {}
+    // The "assets" folder beside the program when there is one (an installed game), else the
+    // build's own folder.
+    static std::filesystem::path locate(const char* argv0, const std::filesystem::path& buildDir);
     const std::filesystem::path& dir() const { return dir_; }
 
     // "name.png" at a pixel scale: "name@4x.png" from 4, "name@2x.png" from 2, when they exist.

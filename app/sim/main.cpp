@@ -6,18 +6,9 @@
 
 #include "app/sim/simulador.hpp"
 
-namespace {
-std::filesystem::path defaultAssets(const char* argv0) {
-    std::error_code ec;
-    auto beside = std::filesystem::absolute(argv0, ec).parent_path() / "assets";
-    if (std::filesystem::is_directory(beside, ec)) return beside;
-    return ZELMOR_ASSET_DIR;
-}
-}  // namespace
-
 int main(int argc, char** argv) {
     bool strict = false;
-    std::filesystem::path assets = defaultAssets(argv[0]);
+    std::filesystem::path assets = eng::Assets::locate(argv[0], ZELMOR_ASSET_DIR);
     const char* script = nullptr;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--strict-assets")) strict = true;

@@ -6,18 +6,9 @@
 #include "engine/sdl/desktop.hpp"
 #include "game/shell/juego.hpp"
 
-namespace {
-std::filesystem::path assetDir(const char* argv0) {
-    std::error_code ec;
-    auto beside = std::filesystem::absolute(argv0, ec).parent_path() / "assets";
-    if (std::filesystem::is_directory(beside, ec)) return beside;
-    return ZELMOR_ASSET_DIR;
-}
-}  // namespace
-
 int main(int, char** argv) {
     try {
-        const auto dir = assetDir(argv[0]);
+        const auto dir = eng::Assets::locate(argv[0], ZELMOR_ASSET_DIR);
         eng::Desktop desktop({.title = "Zelmor", .assetDir = dir});
         eng::Engine engine(desktop.platform(), desktop.audio(), desktop.fonts(), eng::Assets(dir), desktop.viewport());
         // every launch deals a new game
