@@ -72,6 +72,7 @@ def pause(w, h):
 
 
 def cog(w, h):
+    # The cog keeps a margin so it sits inside the Settings board, not over its edges.
     p = Pic(w, h, 52, 52)
     fill = p.lin([(0, light(IRON_L, 0.3)), (1, dark(IRON, 0.25))], 0, 0, 1, 1)
     teeth = []
@@ -82,13 +83,13 @@ def cog(w, h):
         teeth.append((26 + r * math.cos(a + 0.12), 26 + r * math.sin(a + 0.12)))
     d = "M" + " L".join("%s %s" % (f(x), f(y)) for x, y in teeth) + " Z"
     hub = p.lin([(0, PAL["gold_light"]), (1, PAL["gold_dark"])], 0, 0, 1, 1)
-    p.add(path(d, fill="#000000", opacity="0.25", transform="translate(1.2 1.6)"),
+    p.add(g(path(d, fill="#000000", opacity="0.25", transform="translate(1.2 1.6)"),
           path(d, fill=fill, stroke="#24262b", stroke_width="1.4", stroke_linejoin="round"),
           circle(26, 26, 11, fill="none", stroke=dark(IRON, 0.3), stroke_width="2", opacity="0.6"),
           circle(26, 26, 7.5, fill=hub, stroke=PAL["gold_dark"], stroke_width="1.2"),
           circle(26, 26, 3, fill="#2b2622"),
           path("M10 18 A18 18 0 0 1 20 8.5", fill="none", stroke="#ffffff", stroke_width="1.6", opacity="0.6",
-               stroke_linecap="round"))
+               stroke_linecap="round"), transform="translate(26 26) scale(0.78) translate(-26 -26)"))
     return p.svg()
 
 

@@ -139,9 +139,12 @@ class Pic:
     """One picture: a view box in content units, its definitions and its body. Identical
     gradients are defined once, so a hundred leaves share a handful of paints."""
 
-    def __init__(self, w, h, vw=None, vh=None):
+    def __init__(self, w, h, vw=None, vh=None, stretch=False):
         self.w, self.h = w, h
         self.vw, self.vh = (vw or w), (vh or h)
+        # A stretched picture maps its view box onto the whole picture whatever the two shapes
+        # are: drawn in the shape a screen shows it at, rendered at the size the manifest asks.
+        self.stretch = stretch
         self.defs = []
         self.body = []
         self._n = 0
@@ -213,8 +216,9 @@ class Pic:
         return "url(#%s)" % i
 
     def svg(self):
-        head = ('<svg xmlns="http://www.w3.org/2000/svg" width="%s" height="%s" viewBox="0 0 %s %s">'
-                % (f(self.w), f(self.h), f(self.vw), f(self.vh)))
+        head = ('<svg xmlns="http://www.w3.org/2000/svg" width="%s" height="%s" viewBox="0 0 %s %s"%s>'
+                % (f(self.w), f(self.h), f(self.vw), f(self.vh),
+                   ' preserveAspectRatio="none"' if self.stretch else ""))
         defs = el("defs", *self.defs) if self.defs else ""
         return head + defs + "".join(self.body) + "</svg>\n"
 

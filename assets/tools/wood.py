@@ -80,39 +80,69 @@ def nail(x, y, r=4.5):
              circle(x - r * 0.3, y - r * 0.3, r * 0.4, fill="#c9ced6", opacity="0.8"))
 
 
+# Each plank is drawn in the shape its buttons mostly show it at (a board box of 1.1·w + 8 by
+# 1.2·h + 8 around a w by h button) and stretched onto the picture. The board itself keeps a
+# clear margin, 8 % at the sides and 17 % above and below, so that what shows is about the
+# button's own size and stacked buttons do not run into each other.
+PLANK_BOX = {1: (440, 130),   # Time Attack, Resume, Ok
+             2: (350, 130),   # Play, Exit, the language board
+             3: (440, 100),   # the long review and deluxe buttons
+             4: (430, 130),   # Ranking, game network
+             5: (260, 130)}   # the small icon boards and the ranking frame's Play
+SIDE, TOP = 0.08, 0.17
+
+
+def plank_shadow(p, x, y, w, h, rx):
+    """A soft shadow down and to the right, where the light from the top left throws it."""
+    return rect(x + 3, y + 4, w, h, rx=rx, fill="#1a0e05", opacity="0.32", filter=p.blur(3))
+
+
 def plank(style):
     def draw(w, h):
-        p = Pic(w, h, 440, 130)
+        vw, vh = PLANK_BOX[style]
+        p = Pic(w, h, vw, vh, stretch=True)
+        x, y = vw * SIDE, vh * TOP
+        bw, bh = vw - 2 * x, vh - 2 * y
+        mid = y + bh / 2
         if style == 1:
-            p.add(*board(p, 4, 10, 432, 110, 11))
-            p.add(nail(22, 65), nail(418, 65))
+            p.add(plank_shadow(p, x, y, bw, bh, 10))
+            p.add(*board(p, x, y, bw, bh, 11))
+            p.add(nail(x + 10, mid, 4), nail(x + bw - 10, mid, 4))
         elif style == 2:
-            p.add(*board(p, 4, 6, 432, 118, 23, base=dark(WOOD, 0.06), rx=8))
-            p.add(path("M8 64 H432", stroke=EDGE, stroke_width="2", opacity="0.5"))
-            band = p.lin([(0, PAL["iron_light"]), (0.5, IRON), (1, "#2e3137")], 0, 0, 0, 1)
-            for bx in (22, 396):
-                p.add(rect(bx, 3, 22, 124, rx=3, fill=band, stroke="#25272c", stroke_width="1.4"),
-                      nail(bx + 11, 22, 3.6), nail(bx + 11, 108, 3.6))
-        elif style == 3:
-            p.add(*board(p, 4, 10, 432, 110, 37, base=WOOD_L, rx=14))
-            gold = p.lin([(0, PAL["gold_light"]), (0.5, PAL["gold"]), (1, PAL["gold_dark"])], 0, 0, 1, 1)
-            for sx in (1, -1):
-                cx = 4 if sx == 1 else 436
-                pts = [(cx, 10 + 14), (cx, 10), (cx + sx * 40, 10), (cx + sx * 40, 18), (cx + sx * 8, 18),
-                       (cx + sx * 8, 10 + 38), (cx, 10 + 38)]
-                p.add(poly(pts, fill=gold, stroke=PAL["gold_dark"], stroke_width="1.2"))
-                pts2 = [(x, 130 - y) for x, y in pts]
-                p.add(poly(pts2, fill=gold, stroke=PAL["gold_dark"], stroke_width="1.2"))
-                p.add(circle(cx + sx * 13, 26, 3, fill=PAL["gold_light"]), circle(cx + sx * 13, 104, 3,
-                                                                                  fill=PAL["gold_light"]))
-        elif style == 4:
-            p.add(*board(p, 6, 12, 428, 106, 41, base=light(WOOD, 0.06), rough=True))
-            p.add(nail(26, 64, 4), nail(414, 62, 4))
-        else:
-            p.add(*board(p, 4, 6, 432, 118, 53, base=dark(WOOD, 0.04), rx=26, panel=False))
-            p.add(rect(20, 20, 400, 90, rx=18, fill="none", stroke="#1a0e05", stroke_width="3", opacity="0.4"),
-                  rect(22, 22, 400, 90, rx=18, fill="none", stroke=light(WOOD, 0.45), stroke_width="2",
+            p.add(plank_shadow(p, x, y, bw, bh, 8))
+            p.add(*board(p, x, y, bw, bh, 23, base=dark(WOOD, 0.06), rx=8))
+            p.add(path("M%s %s H%s" % (f(x + 4), f(mid), f(x + bw - 4)), stroke=EDGE, stroke_width="2",
                        opacity="0.5"))
+            band = p.lin([(0, PAL["iron_light"]), (0.5, IRON), (1, "#2e3137")], 0, 0, 0, 1)
+            for bx in (x + 14, x + bw - 14 - 20):
+                p.add(rect(bx, y - 3, 20, bh + 6, rx=3, fill=band, stroke="#25272c", stroke_width="1.4"),
+                      nail(bx + 10, y + 13, 3.4), nail(bx + 10, y + bh - 13, 3.4))
+        elif style == 3:
+            p.add(plank_shadow(p, x, y, bw, bh, 12))
+            p.add(*board(p, x, y, bw, bh, 37, base=WOOD_L, rx=12))
+            gold = p.lin([(0, PAL["gold_light"]), (0.5, PAL["gold"]), (1, PAL["gold_dark"])], 0, 0, 1, 1)
+            arm, leg = 34, bh * 0.36
+            for sx in (1, -1):
+                cx = x if sx == 1 else x + bw
+                top = [(cx, y + leg), (cx, y), (cx + sx * arm, y), (cx + sx * arm, y + 7), (cx + sx * 7, y + 7),
+                       (cx + sx * 7, y + leg)]
+                bottom = [(px, 2 * mid - py) for px, py in top]
+                for pts in (top, bottom):
+                    p.add(poly(pts, fill=gold, stroke=PAL["gold_dark"], stroke_width="1.2"))
+                p.add(circle(cx + sx * 12, y + 13, 2.8, fill=PAL["gold_light"]),
+                      circle(cx + sx * 12, y + bh - 13, 2.8, fill=PAL["gold_light"]))
+        elif style == 4:
+            p.add(plank_shadow(p, x, y, bw, bh, 6))
+            p.add(*board(p, x, y, bw, bh, 41, base=light(WOOD, 0.06), rough=True))
+            p.add(nail(x + 13, mid, 3.8), nail(x + bw - 11, mid - 2, 3.8))
+        else:
+            p.add(plank_shadow(p, x, y, bw, bh, 20))
+            p.add(*board(p, x, y, bw, bh, 53, base=dark(WOOD, 0.04), rx=20, panel=False))
+            m = 11
+            p.add(rect(x + m, y + m, bw - 2 * m, bh - 2 * m, rx=13, fill="none", stroke="#1a0e05",
+                       stroke_width="3", opacity="0.4"),
+                  rect(x + m + 1.5, y + m + 1.5, bw - 2 * m, bh - 2 * m, rx=13, fill="none",
+                       stroke=light(WOOD, 0.45), stroke_width="2", opacity="0.5"))
         return p.svg()
     return draw
 
@@ -168,15 +198,26 @@ def frame(w, h):
 
 
 def name_plate(w, h):
-    """The menu's glass plate: deep blue glass with a bevel, shown half transparent over the sky."""
+    """The menu's glass plate: deep blue glass with a bevel, shown half transparent over the sky.
+    Like the planks it leaves a clear margin, a little less above than below, so the glass sits
+    round the name (drawn a few units above the plate's centre) and clears the Play board."""
     p = Pic(w, h, 388, 127)
+    x, y = 388 * SIDE, 127 * 0.12
+    bw, bh = 388 - 2 * x, 127 * (1 - 0.12 - 0.22)
     body = p.lin([(0, light(PAL["sea_deep"], 0.25)), (0.5, PAL["sea_deep"]), (1, dark(PAL["sea_deep"], 0.3))],
                  0, 0, 0.3, 1)
     gloss = p.lin([(0, "#ffffff", 0.55), (1, "#ffffff", 0)], 0, 0, 0, 1)
-    p.add(rect(3, 3, 382, 121, rx=26, fill=body, stroke=dark(PAL["sea_deep"], 0.45), stroke_width="3"),
-          path("M30 10 H358 C372 10 378 18 378 30 C300 40 100 44 12 54 L12 30 C12 18 18 10 30 10 Z", fill=gloss),
-          rect(14, 14, 360, 99, rx=18, fill="none", stroke="#ffffff", stroke_width="2", opacity="0.35"),
-          path("M30 118 H358", stroke="#000000", stroke_width="3", opacity="0.2", stroke_linecap="round"))
+    r = 20
+    p.add(rect(x, y, bw, bh, rx=r, fill=body, stroke=dark(PAL["sea_deep"], 0.45), stroke_width="3"),
+          path("M%s %s H%s C%s %s %s %s %s %s C%s %s %s %s %s %s L%s %s C%s %s %s %s %s %s Z" % (
+              f(x + r), f(y + 6), f(x + bw - r), f(x + bw - 8), f(y + 6), f(x + bw - 5), f(y + 12),
+              f(x + bw - 5), f(y + 22), f(x + bw * 0.75), f(y + 30), f(x + bw * 0.25), f(y + 33),
+              f(x + 6), f(y + 40), f(x + 6), f(y + 22), f(x + 6), f(y + 12), f(x + 12), f(y + 6),
+              f(x + r), f(y + 6)), fill=gloss),
+          rect(x + 9, y + 9, bw - 18, bh - 18, rx=r - 6, fill="none", stroke="#ffffff", stroke_width="2",
+               opacity="0.35"),
+          path("M%s %s H%s" % (f(x + r), f(y + bh - 4), f(x + bw - r)), stroke="#000000", stroke_width="3",
+               opacity="0.2", stroke_linecap="round"))
     return p.svg()
 
 
