@@ -60,10 +60,10 @@ void Destellos::showDestello(float x, float y) {
     siguiente(cursor, _maxdestellos);
 }
 
-eng::TimerHandle Destellos::rafaga(int ms, int veces, std::function<void()> fn) {
-    if (veces <= 0) return 0;  // a count of 0 would repeat forever
+// Bursts may overlap: each runs to its count, and `tmrdestellos` holds the latest.
+void Destellos::rafaga(int ms, int veces, std::function<void()> fn) {
+    if (veces <= 0) return;  // a count of 0 would repeat forever
     tmrdestellos = motor_.timers().start(ms, veces, std::move(fn));
-    return tmrdestellos;
 }
 
 void Destellos::showDestellos(int n) {

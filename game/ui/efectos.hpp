@@ -42,7 +42,7 @@ public:
     void showdestellosenLogros(int k);    // beside row k (1 to 3) of the achievements list
 
 private:
-    eng::TimerHandle rafaga(int ms, int veces, std::function<void()> fn);
+    void rafaga(int ms, int veces, std::function<void()> fn);
     Juego& juego_;
     eng::Engine& motor_;
 };
