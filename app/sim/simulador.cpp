@@ -145,9 +145,27 @@ eng::Node* Simulador::findNamed(eng::Node& n, const std::string& name) {
     return nullptr;
 }
 
+// The open alert: TITLE | MESSAGE | BUTTON1 | BUTTON2 (`alert` always prints both buttons,
+// `get alert` only those the alert has), or none.
+std::string Simulador::alertLine(bool bothButtons) const {
+    const auto* a = platform_->openAlert();
+    if (!a) return "none";
+    std::string s = a->title + " | " + a->message;
+    const size_t n = bothButtons ? 2 : a->buttons.size();
+    for (size_t i = 0; i < n; ++i) s += " | " + (i < a->buttons.size() ? a->buttons[i] : std::string());
+    return s;
+}
+
 std::string Simulador::get(const std::string& name) {
     auto v = zelmor::consultar(juego(), name);
     if (v) return *v;
+    // the platform's own: whether a text field has the keyboard, and what the field holds
+    if (name == "keyboard") return platform_->focusedField() ? "true" : "false";
+    if (name == "alert") return alertLine(false);
+    if (name == "field") {
+        if (auto* f = platform_->activeField()) return f->text();
+        throw Error("no text field");
+    }
     // LAYER.visible or OBJECT.visible: the effective visibility, as `visible` prints it
     const std::string suffix = ".visible";
     if (name.size() > suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0) {
@@ -155,6 +173,15 @@ std::string Simulador::get(const std::string& name) {
         eng::Node* n = zelmor::capaPorNombre(*juego_, object);
         if (!n) n = findNamed(engine_->root(), object);
         if (n) return shown(*n) ? "true" : "false";
+    }
+    // OBJECT.text, OBJECT.x, OBJECT.y of a named object: what it shows and where it stands
+    if (const auto dot = name.rfind('.'); dot != std::string::npos && dot > 0) {
+        const std::string field = name.substr(dot + 1);
+        if (field == "text" || field == "x" || field == "y")
+            if (eng::Node* n = findNamed(engine_->root(), name.substr(0, dot))) {
+                if (field == "text") return n->text;
+                return zelmor::numeroTexto(std::round((field == "x" ? n->x : n->y) * 100) / 100);
+            }
     }
     throw Error("unknown name: " + name);
 }
@@ -234,8 +261,13 @@ void Simulador::checkAssets() {
 
 void Simulador::run(const std::string& rawLine) {
     std::string line = rawLine;
-    if (auto hash = line.find('#'); hash != std::string::npos && words(line).size() > 0 && words(line)[0] != "file")
+    // A text to the end of the line may hold "#" ("[Player #3]"): there it starts no comment.
+    const auto first = words(line);
+    const bool toEnd = !first.empty() && (first[0] == "file" || first[0] == "press" || first[0] == "type" ||
+                                          first[0] == "expect");
+    if (auto hash = line.find('#'); hash != std::string::npos && !first.empty() && first[0][0] != '#' && !toEnd)
         line = line.substr(0, hash);
+    if (!first.empty() && first[0][0] == '#') line.clear();
     while (!line.empty() && (line.back() == ' ' || line.back() == '\r' || line.back() == '\t')) line.pop_back();
     const auto w = words(line);
     if (w.empty()) return;
@@ -350,13 +382,7 @@ void Simulador::run(const std::string& rawLine) {
     } else if (cmd == "alert") {
         need(0);
         juego();
-        if (auto* a = platform_->openAlert()) {
-            out_ << "alert: " << a->title << " | " << a->message;
-            for (size_t i = 0; i < 2; ++i) out_ << " | " << (i < a->buttons.size() ? a->buttons[i] : "");
-            out_ << "\n";
-        } else {
-            out_ << "alert: none\n";
-        }
+        out_ << "alert: " << alertLine(true) << "\n";
     } else if (cmd == "answer") {
         need(1);
         juego();
@@ -366,6 +392,15 @@ void Simulador::run(const std::string& rawLine) {
         auto* f = platform_->activeField();
         if (!f) throw Error("no text field");
         f->type(restAfter(rawLine, 1));
+    } else if (cmd == "backspace") {
+        // as many presses of the key as N (1 without it), each taking off one whole character
+        if (w.size() > 2) throw Error("backspace takes at most one argument");
+        juego();
+        auto* f = platform_->activeField();
+        if (!f) throw Error("no text field");
+        const long long n = w.size() == 2 ? toInt(w[1]) : 1;
+        if (n < 1) throw Error("backspace takes a count from 1");
+        f->backspace(int(n));
     } else if (cmd == "submit") {
         need(0);
         juego();

@@ -47,6 +47,7 @@ private:
     void frame();
     void tap(float x, float y);
     std::string get(const std::string& name);
+    std::string alertLine(bool bothButtons) const;
     void press(const std::string& text);
     void finish();
     void shot(const std::string& file);

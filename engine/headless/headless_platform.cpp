@@ -102,6 +102,18 @@ void HeadlessTextField::type(const std::string& text) {
     }
 }
 
+void HeadlessTextField::backspace(int count) {
+    for (int k = 0; k < count && !text_.empty(); ++k) {
+        size_t i = text_.size() - 1;
+        while (i > 0 && (static_cast<unsigned char>(text_[i]) & 0xC0) == 0x80) --i;  // a whole character
+        text_.erase(i);
+    }
+    if (onEditing) {
+        auto handler = onEditing;
+        handler(std::string(text_));
+    }
+}
+
 void HeadlessTextField::submit() {
     if (onSubmitted) {
         auto handler = onSubmitted;

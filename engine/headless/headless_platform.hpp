@@ -74,6 +74,7 @@ public:
     void focus(bool on) override;
     bool focused() const override { return focused_; }
     void type(const std::string& text);  // appends and fires onEditing
+    void backspace(int count = 1);       // takes off whole characters, fires onEditing once
     void submit();                       // fires onSubmitted
 
 private:

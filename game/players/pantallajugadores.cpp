@@ -60,6 +60,7 @@ PantallaJugadores::PantallaJugadores(Juego& juego) : juego_(juego) {
             return true;
         };
         f.etiqueta = &eng::newText(*capa, "", W / 2, yFila(i), 30);
+        f.etiqueta->name = "objscreenplayers.fila" + std::to_string(i);
     }
 
     botonedit = std::make_unique<Boton>(juego, *capa, W / 2 - 72, kYBotones, 120, 46, juego.textos[7], 30, kAzul,
