@@ -1,12 +1,12 @@
-"""Help and hints: the white glove (hint finger and tapping hand), the lesson's little board and
+"""Help and hints: the pale glove (hint finger and tapping hand), the lesson's little board and
 its L-shapes, the speech bubble, its soft backdrop and the close button."""
 from knight import knight
 from squares import COLOURS, glass
 from svgkit import PAL, Pic, circle, dark, f, g, light, path, rect
 
-GLOVE = "#fbf8f1"
-GLOVE_SHADE = "#d9cdb6"
-GLOVE_EDGE = "#8c7f6a"
+GLOVE = "#fbf3e2"
+GLOVE_SHADE = "#dcc7a2"
+GLOVE_EDGE = "#5e3a1e"
 L_INK = "#19283f"  # the hint outline colour of the board (25, 40, 63)
 CELL = 40
 ORIGIN = (9.5, 8.5)
@@ -14,25 +14,35 @@ ORIGIN = (9.5, 8.5)
 WALK = [(0, 0), (2, 1), (0, 2), (1, 0), (3, 1)]
 
 
+# The glove's outer shapes, pointing straight up with the fingertip at (0, 0).
+CUFF = "M-8 78 H34 L36 98 H-10 Z"
+FIST = ("M-10 44 C-10 38 -4 36 2 38 L30 38 C36 38 38 44 36 50 C40 54 40 62 35 66 C38 72 34 80 28 80"
+        " H-6 C-12 80 -14 70 -12 62 Z")
+THUMB = "M-10 50 C-20 48 -24 56 -20 62 C-16 66 -10 66 -8 64"
+INDEX = "M-8 42 V8 C-8 -2 8 -2 8 8 V42 Z"
+
+
 def glove(p):
-    """A white glove pointing straight up, fingertip at (0, 0), about 50 wide and 100 long."""
-    fill = p.lin([(0, "#ffffff"), (0.6, GLOVE), (1, GLOVE_SHADE)], 0, 0, 1, 1)
-    e = dict(stroke=GLOVE_EDGE, stroke_width="1.8", stroke_linejoin="round")
+    """A pale kid glove pointing straight up, fingertip at (0, 0), about 50 wide and 100 long: an
+    ink-brown edge and a soft shadow keep it clear over white frosted glass and dark glass alike,
+    and the cuff is the bougainvillea's with a gold hem."""
+    fill = p.lin([(0, "#fffaf0"), (0.55, GLOVE), (1, GLOVE_SHADE)], 0, 0, 1, 1)
+    cuff = p.lin([(0, PAL["bougain_light"]), (1, PAL["bougain"])], 0, 0, 0, 1)
+    e = dict(stroke=GLOVE_EDGE, stroke_width="2.6", stroke_linejoin="round")
     return g(
-        # Cuff.
-        path("M-8 78 H34 L36 98 H-10 Z", fill=p.lin([(0, PAL["sea"]), (1, PAL["sea_deep"])], 0, 0, 0, 1), **e),
-        path("M-9 84 H35", stroke="#ffffff", stroke_width="1.6", opacity="0.6"),
-        # Fist with the curled fingers.
-        path("M-10 44 C-10 38 -4 36 2 38 L30 38 C36 38 38 44 36 50 C40 54 40 62 35 66 C38 72 34 80 28 80"
-             " H-6 C-12 80 -14 70 -12 62 Z", fill=fill, **e),
+        # The shadow falls down and to the right, away from the light.
+        g(*[path(d, fill="#1a1208") for d in (CUFF, FIST, THUMB, INDEX)], opacity="0.3", filter=p.blur(2.2),
+          transform="translate(5 6)"),
+        path(CUFF, fill=cuff, **e),
+        path("M-8.6 82.5 H34.4", stroke=PAL["gold"], stroke_width="2.6"),
+        path(FIST, fill=fill, **e),
+        # The curled fingers.
         path("M8 46 C14 44 22 44 30 46 M8 56 C16 54 26 54 34 56 M8 66 C16 64 24 64 30 67", fill="none",
-             stroke=GLOVE_EDGE, stroke_width="1.4", opacity="0.7", stroke_linecap="round"),
-        # Thumb.
-        path("M-10 50 C-20 48 -24 56 -20 62 C-16 66 -10 66 -8 64", fill=fill, **e),
-        # Index finger.
-        path("M-8 42 V8 C-8 -2 8 -2 8 8 V42 Z", fill=fill, **e),
+             stroke=GLOVE_EDGE, stroke_width="1.6", opacity="0.6", stroke_linecap="round"),
+        path(THUMB, fill=fill, **e),
+        path(INDEX, fill=fill, **e),
         path("M-4 10 V36", stroke="#ffffff", stroke_width="2.4", opacity="0.8", stroke_linecap="round"),
-        path("M-5 22 H5 M-5 32 H5", stroke=GLOVE_EDGE, stroke_width="1.1", opacity="0.45"),
+        path("M-5 22 H5 M-5 32 H5", stroke=GLOVE_EDGE, stroke_width="1.2", opacity="0.4"),
     )
 
 

@@ -127,9 +127,21 @@ def place(inner, x, y, s, rot=0, cx=50, cy=50, flip=False):
     return g(inner, transform=t)
 
 
+def silhouette(colour, width, opacity):
+    """The knight's outline widened by a stroke: a rim that parts the piece from any square."""
+    paint = dict(fill=colour, stroke=colour, stroke_width=f(width), stroke_linejoin="round")
+    return g(path(HEAD, **paint), path(FAR_EAR, **paint),
+             path("M22 80.5 L23 85.5 L77 85.5 L78 80.5 Z", **paint),
+             path("M13 88 L13 91.5 A37 6.5 0 0 0 87 91.5 L87 88 A37 6.5 0 0 0 13 88 Z", **paint),
+             opacity=f(opacity))
+
+
 def board_piece(w, h):
+    """The piece on the board, shown as small as 35 units on the largest boards: a pale rim and a
+    dark line round the carving keep its shape clear on light and dark glass alike."""
     p = Pic(w, h, 100, 100)
-    p.add(knight(p))
+    p.add(g(silhouette("#2a180b", 7.5, 0.55), silhouette("#fff4de", 4.2, 0.95), knight(p, shadow=False),
+            transform="translate(2.5 1.5) scale(0.95)"))
     return p.svg()
 
 

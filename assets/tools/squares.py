@@ -105,6 +105,11 @@ def glass(p, base, pattern=None, pattern_ink=None, pattern_opacity=0.22, edge=No
     ]
     gloss = p.lin([(0, "#ffffff", 0.55), (1, "#ffffff", 0)], 0, 0, 1, 1)
     items.append(path("M9 9 H58 C40 18 22 34 9 56 Z", fill=gloss))
+    # Glass, not paint: a second thin streak of sky, and the light that came through the tile
+    # gathering along its far edges.
+    items.append(path("M66 9 H74 C52 24 30 48 9 80 V70 C28 44 46 22 66 9 Z", fill="#ffffff", opacity="0.18"))
+    items.append(g(path("M91 20 V91 H20", fill="none", stroke=light(base, 0.55), stroke_width="2.4",
+                        stroke_linecap="round"), opacity="0.55"))
     items.append(el("rect", x="1.5", y="1.5", width="97", height="97", rx="2.6", fill="none",
                     stroke=edge, stroke_width="2.2", stroke_opacity="0.75"))
     return items
@@ -122,8 +127,15 @@ def painted(n):
 
 
 def unpainted(w, h):
+    """Frosted glass, almost white in the middle (the same picture flashes as the board glow) but
+    cooler and darker toward a steel-grey rim, so it never melts into a cloud or a white wall."""
     p = Pic(w, h, 100, 100)
-    p.add(*glass(p, "#eef4f6", edge="#a9bcc6", frost=True))
+    p.add(*glass(p, "#eef4f6", edge="#7d95a3", frost=True))
+    rim = p.rad([(0.45, "#9db3c0", 0), (1, "#7f98a8", 0.55)], 0.42, 0.4, 0.72)
+    clip = p.clip(rect(0.8, 0.8, 98.4, 98.4, rx=3))
+    p.add(g(rect(0, 0, 100, 100, fill=rim), clip_path=clip),
+          el("rect", x="1.6", y="1.6", width="96.8", height="96.8", rx="2.6", fill="none", stroke="#6d8594",
+             stroke_width="3", stroke_opacity="0.8"))
     return p.svg()
 
 
