@@ -246,34 +246,35 @@ def ads_free(w, h):
 
 
 def pennant_cloth(w, h):
-    """The game-over pennant: a carved pole with gold finials and a cloth hanging from it, its
-    pointed tail over the pennant shape the game draws behind."""
+    """The game-over pennant: a cloth hanging from a carved pole with gold finials. The game draws
+    a plain pointed shape behind it and lets the pennant hang from just above the screen's top, so
+    the cloth reaches the picture's top edge and a little past the shape on every side, and the
+    pole shows only while the pennant drops in."""
     p = Pic(w, h, 457, 612)
     cloth = p.lin([(0, "#a3205f"), (0.5, PAL["cloth"]), (1, "#4e0a2e")], 0, 0, 1, 0)
     edge = "#3a0621"
     trim = p.lin([(0, GOLD_L), (1, GOLD_D)], 0, 0, 1, 1)
-    body = "M54 40 L403 40 L403 470 L228.5 575 L54 470 Z"
+    body = "M50 6 L407 6 L407 466 L228.5 574 L50 466 Z"
     p.add(path(body, fill=cloth, stroke=edge, stroke_width="4"))
     clip = p.clip(path(body))
     folds = []
     for x, wdt, op in ((110, 26, 0.25), (190, 18, 0.18), (280, 30, 0.22), (350, 20, 0.2)):
         fold = p.lin([(0, "#000000", 0), (0.5, "#000000", op), (1, "#000000", 0)], 0, 0, 1, 0)
-        folds.append(rect(x - wdt, 40, wdt * 2, 560, fill=fold))
+        folds.append(rect(x - wdt, 0, wdt * 2, 600, fill=fold))
         hl = p.lin([(0, "#ffffff", 0), (0.5, "#ffffff", op * 0.6), (1, "#ffffff", 0)], 0, 0, 1, 0)
-        folds.append(rect(x - wdt * 2.2, 40, wdt * 1.2, 560, fill=hl))
+        folds.append(rect(x - wdt * 2.2, 0, wdt * 1.2, 600, fill=hl))
     p.add(g(*folds, clip_path=clip))
-    p.add(path("M72 56 L385 56 L385 462 L228.5 556 L72 462 Z", fill="none", stroke=trim, stroke_width="7"),
-          path("M54 470 L228.5 575 L403 470", fill="none", stroke=trim, stroke_width="4"))
+    p.add(path("M70 28 L387 28 L387 456 L228.5 552 L70 456 Z", fill="none", stroke=trim, stroke_width="7"),
+          path("M50 466 L228.5 574 L407 466", fill="none", stroke=trim, stroke_width="4"))
     for i in range(12):
-        t = i / 11.0
-        x = 60 + t * 337
-        p.add(path("M%s 44 V60" % f(x), stroke=GOLD_D, stroke_width="2", opacity="0.7"))
+        x = 60 + i / 11.0 * 337
+        p.add(path("M%s 12 V26" % f(x), stroke=GOLD_D, stroke_width="2", opacity="0.7"))
     pole = p.lin([(0, PAL["wood_pale"]), (0.5, PAL["wood"]), (1, PAL["wood_dark"])], 0, 0, 0, 1)
-    p.add(rect(14, 22, 429, 24, rx=12, fill=pole, stroke="#40260f", stroke_width="2.4"))
-    for x in (14, 443):
-        p.add(circle(x, 34, 16, fill=trim, stroke=GOLD_D, stroke_width="2"),
-              circle(x - 5, 29, 5, fill="#fff6d0", opacity="0.8"))
-    p.add(path(star_d(228.5, 470, 34, 14, 5), fill=trim, stroke=GOLD_D, stroke_width="2.4"))
+    p.add(rect(40, 0, 377, 14, rx=7, fill=pole, stroke="#40260f", stroke_width="2.4"))
+    for x in (40, 417):
+        p.add(circle(x, 7, 11, fill=trim, stroke=GOLD_D, stroke_width="2"),
+              circle(x - 3.5, 3.5, 3.5, fill="#fff6d0", opacity="0.8"))
+    p.add(path(star_d(228.5, 466, 34, 14, 5), fill=trim, stroke=GOLD_D, stroke_width="2.4"))
     return p.svg()
 
 

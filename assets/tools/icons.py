@@ -64,10 +64,14 @@ def horseshoe_fall(w, h):
 
 
 def pause(w, h):
+    """Two iron bars with a pale rim: the bar shows it faded, over the sky under the strip, where
+    white bars would vanish; dark ones read on the sky and the rim on a dark strip."""
     p = Pic(w, h, 24, 24)
-    for x in (6, 14):
-        p.add(rect(x + 0.7, 3.7, 4.6, 17.5, rx=1.6, fill="#000000", opacity="0.3"),
-              rect(x, 3, 4.6, 17.5, rx=1.6, fill="#ffffff", stroke="#3b3f46", stroke_width="0.9"))
+    bar = p.lin([(0, IRON_L), (0.45, IRON), (1, PAL["ink"])], 0, 0, 1, 1)
+    for x in (5.5, 13.5):
+        p.add(rect(x + 0.8, 3.8, 5, 17.5, rx=1.8, fill="#000000", opacity="0.25"),
+              rect(x, 3, 5, 17.5, rx=1.8, fill=bar, stroke=PAL["white"], stroke_width="1"),
+              rect(x + 1.2, 4.6, 1.2, 11, rx=0.6, fill="#ffffff", opacity="0.45"))
     return p.svg()
 
 
