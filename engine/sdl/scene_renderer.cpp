@@ -48,6 +48,12 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, Assets& assets, TextRasteri
     vertices_.reserve(4096);
     indices_.reserve(8192);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer_, &info) == 0) software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    clipped_.reserve(4096);
+    clippedIndices_.reserve(8192);
+    polygon_.reserve(16);
+    scratch_.reserve(16);
 }
 
 SceneRenderer::~SceneRenderer() {
@@ -158,7 +164,84 @@ int SceneRenderer::vertex(const Affine& t, Vec2 p, SDL_Color c, float u, float v
     return int(vertices_.size()) - 1;
 }
 
+namespace {
+SDL_Vertex mix(const SDL_Vertex& a, const SDL_Vertex& b, float k) {
+    auto c = [k](Uint8 x, Uint8 y) { return Uint8(std::lround(float(x) + (float(y) - float(x)) * k)); };
+    return {{a.position.x + (b.position.x - a.position.x) * k, a.position.y + (b.position.y - a.position.y) * k},
+            {c(a.color.r, b.color.r), c(a.color.g, b.color.g), c(a.color.b, b.color.b), c(a.color.a, b.color.a)},
+            {a.tex_coord.x + (b.tex_coord.x - a.tex_coord.x) * k, a.tex_coord.y + (b.tex_coord.y - a.tex_coord.y) * k}};
+}
+
+// Keeps the part of `in` on the inside of one edge (Sutherland-Hodgman); `d` is the signed
+// distance to the edge, positive inside.
+template <class Distance>
+void clipEdge(const std::vector<SDL_Vertex>& in, std::vector<SDL_Vertex>& out, Distance d) {
+    out.clear();
+    for (size_t i = 0; i < in.size(); ++i) {
+        const SDL_Vertex& a = in[i];
+        const SDL_Vertex& b = in[(i + 1) % in.size()];
+        const float da = d(a), db = d(b);
+        if (da >= 0) out.push_back(a);
+        if ((da >= 0) != (db >= 0)) out.push_back(mix(a, b, da / (da - db)));
+    }
+}
+}  // namespace
+
+void SceneRenderer::addClipped(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, float W, float H) {
+    const int base = int(clipped_.size());
+    bool inside = true;
+    for (const SDL_Vertex* v : {&a, &b, &c})
+        inside = inside && v->position.x >= 0 && v->position.y >= 0 && v->position.x <= W && v->position.y <= H;
+    if (inside) {
+        clipped_.insert(clipped_.end(), {a, b, c});
+        clippedIndices_.insert(clippedIndices_.end(), {base, base + 1, base + 2});
+        return;
+    }
+    polygon_.assign({a, b, c});
+    clipEdge(polygon_, scratch_, [](const SDL_Vertex& v) { return v.position.x; });
+    clipEdge(scratch_, polygon_, [W](const SDL_Vertex& v) { return W - v.position.x; });
+    clipEdge(polygon_, scratch_, [](const SDL_Vertex& v) { return v.position.y; });
+    clipEdge(scratch_, polygon_, [H](const SDL_Vertex& v) { return H - v.position.y; });
+    if (polygon_.size() < 3) return;
+    clipped_.insert(clipped_.end(), polygon_.begin(), polygon_.end());
+    for (int k = 1; k + 1 < int(polygon_.size()); ++k)
+        clippedIndices_.insert(clippedIndices_.end(), {base, base + k, base + k + 1});
+}
+
+void SceneRenderer::clipToTarget() {
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) return;
+    const float W = float(w), H = float(h);
+    constexpr float kLargest = 256;  // pixels across: well below the size that breaks
+    clipped_.clear();
+    clippedIndices_.clear();
+    for (size_t i = 0; i + 2 < indices_.size(); i += 3) {
+        pending_.assign({vertices_[size_t(indices_[i])], vertices_[size_t(indices_[i + 1])],
+                         vertices_[size_t(indices_[i + 2])]});
+        while (!pending_.empty()) {
+            const SDL_Vertex c = pending_.back(); pending_.pop_back();
+            const SDL_Vertex b = pending_.back(); pending_.pop_back();
+            const SDL_Vertex a = pending_.back(); pending_.pop_back();
+            const float minx = std::min({a.position.x, b.position.x, c.position.x});
+            const float maxx = std::max({a.position.x, b.position.x, c.position.x});
+            const float miny = std::min({a.position.y, b.position.y, c.position.y});
+            const float maxy = std::max({a.position.y, b.position.y, c.position.y});
+            if (maxx < 0 || maxy < 0 || minx > W || miny > H) continue;  // wholly outside
+            if (maxx - minx <= kLargest && maxy - miny <= kLargest) {
+                addClipped(a, b, c, W, H);
+                continue;
+            }
+            // four halves-of-sides triangles cover the same area with the same texture
+            const SDL_Vertex ab = mix(a, b, 0.5f), bc = mix(b, c, 0.5f), ca = mix(c, a, 0.5f);
+            pending_.insert(pending_.end(), {a, ab, ca, ab, b, bc, ca, bc, c, ab, bc, ca});
+        }
+    }
+    vertices_.swap(clipped_);
+    indices_.swap(clippedIndices_);
+}
+
 void SceneRenderer::flush(SDL_Texture* texture) {
+    if (software_ && !indices_.empty()) clipToTarget();
     if (!indices_.empty())
         SDL_RenderGeometry(renderer_, texture, vertices_.data(), int(vertices_.size()), indices_.data(),
                            int(indices_.size()));

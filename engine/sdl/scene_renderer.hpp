@@ -89,6 +89,8 @@ private:
     void fan(const Affine& t, const std::vector<Vec2>& pts, Vec2 centre, SDL_Color c);
     void triangles(const Affine& t, const std::vector<Vec2>& corners, SDL_Color c);
     void flush(SDL_Texture* texture = nullptr);
+    void clipToTarget();
+    void addClipped(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, float W, float H);
     int vertex(const Affine& t, Vec2 p, SDL_Color c, float u = 0, float v = 0);
     static SDL_Color tint(Color c, float alpha);
 
@@ -103,6 +105,12 @@ private:
     std::unordered_map<TextKey, TextPicture, TextHash, TextEqual> texts_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
+    // SDL's software renderer (the simulator's shots) crashes on a textured triangle some 450
+    // pixels or more across and on turned pictures that reach past the target's edge: there,
+    // every triangle is cut into small ones and clipped to the target first.
+    bool software_ = false;
+    std::vector<SDL_Vertex> clipped_, polygon_, scratch_, pending_;
+    std::vector<int> clippedIndices_;
     std::vector<Vec2> outline_, band_;  // band_: stroke triangles
     std::vector<int> triangles_, work_;
 };
