@@ -204,11 +204,11 @@ def name_plate(w, h):
     p = Pic(w, h, 388, 127)
     x, y = 388 * SIDE, 127 * 0.12
     bw, bh = 388 - 2 * x, 127 * (1 - 0.12 - 0.22)
-    body = p.lin([(0, light(PAL["sea_deep"], 0.25)), (0.5, PAL["sea_deep"]), (1, dark(PAL["sea_deep"], 0.3))],
-                 0, 0, 0.3, 1)
-    gloss = p.lin([(0, "#ffffff", 0.55), (1, "#ffffff", 0)], 0, 0, 0, 1)
+    # Deep glass: shown at 0.6 over white clouds it still leaves the white name enough contrast.
+    body = p.lin([(0, PAL["sea_deep"]), (0.5, "#15406b"), (1, "#0d2a4a")], 0, 0, 0.3, 1)
+    gloss = p.lin([(0, "#ffffff", 0.4), (1, "#ffffff", 0)], 0, 0, 0, 1)
     r = 20
-    p.add(rect(x, y, bw, bh, rx=r, fill=body, stroke=dark(PAL["sea_deep"], 0.45), stroke_width="3"),
+    p.add(rect(x, y, bw, bh, rx=r, fill=body, stroke=dark(PAL["sea_deep"], 0.65), stroke_width="3"),
           path("M%s %s H%s C%s %s %s %s %s %s C%s %s %s %s %s %s L%s %s C%s %s %s %s %s %s Z" % (
               f(x + r), f(y + 6), f(x + bw - r), f(x + bw - 8), f(y + 6), f(x + bw - 5), f(y + 12),
               f(x + bw - 5), f(y + 22), f(x + bw * 0.75), f(y + 30), f(x + bw * 0.25), f(y + 33),
