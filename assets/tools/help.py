@@ -1,7 +1,7 @@
 """Help and hints: the pale glove (hint finger and tapping hand), the lesson's little board and
 its L-shapes, the speech bubble, its soft backdrop and the close button."""
 from knight import knight
-from squares import COLOURS, glass
+from squares import COLOURS, frosted, glass
 from svgkit import PAL, Pic, circle, dark, f, g, light, path, rect
 
 GLOVE = "#fbf3e2"
@@ -72,8 +72,7 @@ def cell_xy(c, r):
 
 def mini_square(p, c, r, colour):
     x, y = cell_xy(c, r)
-    base = COLOURS[3] if colour else "#eef4f6"
-    items = glass(p, base, pattern=3 if colour else None, pattern_ink="#ffffff", frost=not colour)
+    items = glass(p, COLOURS[3], pattern=3, pattern_ink="#ffffff") if colour else frosted(p)
     return g(*items, transform="translate(%s %s) scale(%s)" % (f(x), f(y), f((CELL + 0.5) / 100)))
 
 

@@ -126,16 +126,20 @@ def painted(n):
     return draw
 
 
-def unpainted(w, h):
+def frosted(p):
     """Frosted glass, almost white in the middle (the same picture flashes as the board glow) but
     cooler and darker toward a steel-grey rim, so it never melts into a cloud or a white wall."""
-    p = Pic(w, h, 100, 100)
-    p.add(*glass(p, "#eef4f6", edge="#7d95a3", frost=True))
     rim = p.rad([(0.45, "#9db3c0", 0), (1, "#7f98a8", 0.55)], 0.42, 0.4, 0.72)
     clip = p.clip(rect(0.8, 0.8, 98.4, 98.4, rx=3))
-    p.add(g(rect(0, 0, 100, 100, fill=rim), clip_path=clip),
-          el("rect", x="1.6", y="1.6", width="96.8", height="96.8", rx="2.6", fill="none", stroke="#6d8594",
-             stroke_width="3", stroke_opacity="0.8"))
+    return glass(p, "#eef4f6", edge="#7d95a3", frost=True) + [
+        g(rect(0, 0, 100, 100, fill=rim), clip_path=clip),
+        el("rect", x="1.6", y="1.6", width="96.8", height="96.8", rx="2.6", fill="none", stroke="#6d8594",
+           stroke_width="3", stroke_opacity="0.8")]
+
+
+def unpainted(w, h):
+    p = Pic(w, h, 100, 100)
+    p.add(*frosted(p))
     return p.svg()
 
 
