@@ -177,6 +177,8 @@ void Desktop::mouse(Phase phase, int wx, int wy, Engine& engine) {
 }
 
 void Desktop::handle(const SDL_Event& e, Engine& engine) {
+    // the focused text field has the keyboard first
+    if (SdlTextField* f = platform_->focusedField(); f && f->handle(e)) return;
     switch (e.type) {
         case SDL_QUIT: running_ = false; break;
         case SDL_WINDOWEVENT:
@@ -213,9 +215,6 @@ void Desktop::handle(const SDL_Event& e, Engine& engine) {
         case SDL_MOUSEBUTTONUP:
             if (e.button.button == SDL_BUTTON_LEFT) mouse(Phase::Ended, e.button.x, e.button.y, engine);
             break;
-        case SDL_TEXTINPUT:
-            if (SdlTextField* f = platform_->focusedField()) f->insert(e.text.text);
-            break;
         case SDL_KEYDOWN: {
             const SDL_Keycode k = e.key.keysym.sym;
             const bool ctrl = (e.key.keysym.mod & KMOD_CTRL) != 0;
@@ -228,9 +227,6 @@ void Desktop::handle(const SDL_Event& e, Engine& engine) {
                 engine.key(Key::Escape);
             } else if (k == SDLK_AC_BACK && !e.key.repeat) {
                 engine.key(Key::Back);
-            } else if (SdlTextField* f = platform_->focusedField()) {
-                if (k == SDLK_BACKSPACE) f->backspace();
-                else if ((k == SDLK_RETURN || k == SDLK_KP_ENTER) && !e.key.repeat) f->submit();
             }
             break;
         }
@@ -243,12 +239,8 @@ uint64_t Desktop::digest(Engine& engine) const {
     uint64_t seed = 0;
     auto mix = [&seed](double v) { seed = (seed ^ uint64_t(std::llround(v * 64))) * 0x100000001b3ull; };
     for (float v : {vp.scale, vp.offsetX, vp.offsetY}) mix(v);
-    for (SdlTextField* f : platform_->fields()) {
-        for (float v : {f->x, f->y, f->width, f->height, f->alpha, f->fontSize}) mix(v);
-        mix(f->visible);
-        mix(double(std::hash<std::string>{}(f->text()) & 0xffffffff));
-        mix(f->focused() ? 1 + double((engine.now() / 500) % 2) : 0);  // the caret blinks
-    }
+    // a field's look holds all it shows: text, composition, caret and its blink
+    for (SdlTextField* f : platform_->fields()) seed = SceneRenderer::digest(f->look(*fonts_, engine.now()), seed);
     return SceneRenderer::digest(engine.root(), seed);
 }
 

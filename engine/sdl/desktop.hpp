@@ -8,8 +8,8 @@
 //
 // The window opens at 2:3 within the screen, resizable and sharp on HiDPI screens; the content
 // area is letterboxed at the top and the pictures follow the pixel scale. The mouse is the
-// finger; Escape goes to the game as the Escape key, F11 toggles full screen, Ctrl+Q or closing
-// the window quits. Losing the focus or minimising is the suspend event, getting it back the
+// finger; Escape goes to the game as the Escape key (unless a text field has the keyboard: then
+// it is the field's), F11 toggles full screen, Ctrl+Q or closing the window quits. Losing the focus or minimising is the suspend event, getting it back the
 // resume event.
 #pragma once
 #include <cstdint>

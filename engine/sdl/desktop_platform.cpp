@@ -131,103 +131,12 @@ void DesktopPlatform::showAlerts() {
     }
 }
 
-std::unique_ptr<TextField> DesktopPlatform::newTextField() {
-    std::unique_ptr<SdlTextField> f(new SdlTextField());
-    f->fields_ = fields_;
-    fields_->live.push_back(f.get());
-    return f;
-}
+std::unique_ptr<TextField> DesktopPlatform::newTextField() { return std::make_unique<SdlTextField>(fields_); }
 
 SdlTextField* DesktopPlatform::focusedField() const {
     for (SdlTextField* f : fields_->live)
         if (f->focused()) return f;
     return nullptr;
-}
-
-// ---- the text field ----
-
-SdlTextField::SdlTextField() {
-    Node& box = newRoundedRect(look_, 0, 0, 0, 0, 4);
-    box.color = {255, 255, 255, 235};
-    box.strokeColor = {120, 120, 120, 255};
-    box.strokeWidth = 1;
-    Node& label = newText(look_, "", 0, 0, 20);
-    label.color = {20, 20, 20, 255};
-    label.anchorX = 0;
-    label.anchorY = 0;
-    Node& caret = newRect(look_, 0, 0, 1.5f, 10);
-    caret.color = {20, 20, 20, 255};
-}
-
-Node& SdlTextField::look(Fonts& fonts, int64_t nowMs) {
-    const float size = std::min(fontSize, height * 0.7f);
-    if (measuredText_ != text_ || measuredSize_ != size) {
-        measured_ = fonts.measure(text_.empty() ? std::string(" ") : text_, size, 0);
-        if (text_.empty()) measured_.x = 0;
-        measuredText_ = text_;
-        measuredSize_ = size;
-    }
-    const auto& parts = look_.children();
-    Node& box = *parts[0];
-    Node& label = *parts[1];
-    Node& caret = *parts[2];
-    look_.x = x;
-    look_.y = y;
-    look_.alpha = alpha;
-    look_.visible = visible;
-    box.width = width;
-    box.height = height;
-    const float pad = std::min(6.f, width / 10), inner = width - 2 * pad;
-    // a text longer than the box shows its end, where the typing is
-    const float shift = std::max(0.f, measured_.x - inner);
-    if (label.text != text_) label.text = text_;
-    label.fontSize = size;
-    label.x = -width / 2 + pad - shift;
-    label.y = -measured_.y / 2;
-    caret.x = label.x + measured_.x + 1;
-    caret.height = measured_.y * 0.8f;
-    caret.visible = focused_ && (nowMs / 500) % 2 == 0;
-    return look_;
-}
-
-SdlTextField::~SdlTextField() {
-    if (focused_) SDL_StopTextInput();
-    if (auto fields = fields_.lock()) std::erase(fields->live, this);
-}
-
-void SdlTextField::focus(bool on) {
-    if (on == focused_) return;
-    if (on)
-        if (auto fields = fields_.lock())
-            for (SdlTextField* other : fields->live) other->focused_ = false;
-    focused_ = on;
-    if (on) SDL_StartTextInput();
-    else SDL_StopTextInput();
-}
-
-void SdlTextField::edited() {
-    if (!onEditing) return;
-    auto handler = onEditing;  // the handler may delete the field: it gets a copy
-    handler(std::string(text_));
-}
-
-void SdlTextField::insert(const std::string& typed) {
-    text_ += typed;
-    edited();
-}
-
-void SdlTextField::backspace() {
-    if (text_.empty()) return;
-    size_t i = text_.size() - 1;
-    while (i > 0 && (static_cast<unsigned char>(text_[i]) & 0xC0) == 0x80) --i;  // a whole character
-    text_.erase(i);
-    edited();
-}
-
-void SdlTextField::submit() {
-    if (!onSubmitted) return;
-    auto handler = onSubmitted;
-    handler(std::string(text_));
 }
 
 }  // namespace eng

@@ -12,13 +12,12 @@
 #include "engine/fonts.hpp"
 #include "engine/node.hpp"
 #include "engine/platform.hpp"
+#include "engine/sdl/text_field.hpp"
 
 struct SDL_Window;
 struct SDL_Renderer;
 
 namespace eng {
-
-class SdlTextField;
 
 class DesktopPlatform : public Platform {
 public:
@@ -40,10 +39,7 @@ public:
     const std::vector<SdlTextField*>& fields() const { return fields_->live; }
 
 private:
-    friend class SdlTextField;
-    struct Fields {
-        std::vector<SdlTextField*> live;
-    };
+    using Fields = SdlTextField::List;
     struct Alert {
         std::string title, message;
         std::vector<std::string> buttons;
@@ -56,38 +52,6 @@ private:
     std::filesystem::path documents_, temp_;
     std::deque<Alert> alerts_;
     std::shared_ptr<Fields> fields_ = std::make_shared<Fields>();
-};
-
-// A one-line field: the keyboard types into it while it has the focus (a click on it gives it
-// the focus). The window draws it over the content area as a light box with its text and caret.
-class SdlTextField : public TextField {
-public:
-    ~SdlTextField() override;
-    const std::string& text() const override { return text_; }
-    void setText(const std::string& text) override { text_ = text; }  // no editing event, as natively
-    void focus(bool on) override;
-    bool focused() const override { return focused_; }
-
-    // Keyboard input, from the window's loop.
-    void insert(const std::string& typed);
-    void backspace();
-    void submit();
-
-    // The picture of the field (box, text, blinking caret), brought up to date for drawing.
-    Node& look(Fonts& fonts, int64_t nowMs);
-
-private:
-    friend class DesktopPlatform;
-    SdlTextField();
-    void edited();
-
-    std::weak_ptr<DesktopPlatform::Fields> fields_;
-    std::string text_;
-    bool focused_ = false;
-    Node look_{Kind::Group};
-    std::string measuredText_;  // the text's size is measured again only when it changes
-    float measuredSize_ = -1;
-    Vec2 measured_{};
 };
 
 }  // namespace eng
