@@ -7,7 +7,11 @@
 #include <string>
 #include <vector>
 
+#include <stdlib.h>
+
+#include "engine/engine.hpp"
 #include "engine/fonts.hpp"
+#include "engine/sdl/desktop.hpp"
 #include "engine/sdl/line_edit.hpp"
 #include "engine/sdl/text_field.hpp"
 
@@ -211,6 +215,58 @@ TEST_F(Campo, OneFieldHasTheKeyboardAtATime) {
     EXPECT_TRUE(otro.focused());
     EXPECT_FALSE(campo.focused());
     EXPECT_EQ(lista->live.size(), 2u);
+}
+
+// Through the window's loop: a click gives the field the keyboard, typing goes into it, and
+// Escape is the field's while it has the keyboard and the game's afterwards.
+TEST(CampoEnLaVentana, TheFocusedFieldHasTheKeysFirst) {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    Desktop desktop;
+    Engine engine(desktop.platform(), desktop.audio(), desktop.fonts(), Assets(), desktop.viewport());
+    const Viewport vp = desktop.viewport();
+    std::unique_ptr<TextField> campo = desktop.platform().newTextField();
+    campo->x = 160;
+    campo->y = 100;
+    campo->width = 200;
+    campo->height = 30;
+    std::vector<Key> teclas;
+    engine.onKey = [&](Key k) { teclas.push_back(k); };
+    std::string tecleado;
+    int frames = 0;
+    engine.timers().every(1, [&] {
+        SDL_Event e{};
+        switch (++frames) {
+        case 2:
+            e.type = SDL_MOUSEBUTTONDOWN;
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.x = int(vp.offsetX + 160 * vp.scale);
+            e.button.y = int(vp.offsetY + 100 * vp.scale);
+            SDL_PushEvent(&e);
+            break;
+        case 3:
+            e = texto("Ro");
+            SDL_PushEvent(&e);
+            break;
+        case 4:
+            tecleado = campo->text();
+            e = tecla(SDLK_ESCAPE);
+            SDL_PushEvent(&e);
+            break;
+        case 5:
+            e = tecla(SDLK_ESCAPE);
+            SDL_PushEvent(&e);
+            e = texto("x");  // nobody has the keyboard: lost
+            SDL_PushEvent(&e);
+            break;
+        case 7: desktop.quit(); break;
+        }
+    });
+    desktop.run(engine);
+    EXPECT_EQ(tecleado, "Ro");
+    EXPECT_EQ(campo->text(), "");
+    EXPECT_FALSE(campo->focused());
+    EXPECT_EQ(teclas, std::vector<Key>{Key::Escape});
 }
 
 }  // namespace
