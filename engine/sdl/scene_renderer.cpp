@@ -241,7 +241,7 @@ void SceneRenderer::clipToTarget() {
 }
 
 void SceneRenderer::flush(SDL_Texture* texture) {
-    if (software_ && !indices_.empty()) clipToTarget();
+    if (software_ && texture && !indices_.empty()) clipToTarget();  // plain shapes draw fine, and split they would show their seams
     if (!indices_.empty())
         SDL_RenderGeometry(renderer_, texture, vertices_.data(), int(vertices_.size()), indices_.data(),
                            int(indices_.size()));

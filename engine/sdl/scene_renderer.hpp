@@ -107,7 +107,7 @@ private:
     std::vector<int> indices_;
     // SDL's software renderer (the simulator's shots) crashes on a textured triangle some 450
     // pixels or more across and on turned pictures that reach past the target's edge: there,
-    // every triangle is cut into small ones and clipped to the target first.
+    // every textured triangle is cut into small ones and clipped to the target first.
     bool software_ = false;
     std::vector<SDL_Vertex> clipped_, polygon_, scratch_, pending_;
     std::vector<int> clippedIndices_;

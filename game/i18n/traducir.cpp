@@ -1,5 +1,7 @@
 // The language switch: refills the vocabulary and puts the screens that stay alive into it,
 // with the sizes each language needs.
+#include "game/players/editarjugador.hpp"
+#include "game/players/pantallajugadores.hpp"
 #include "game/rules/marcador.hpp"
 #include "game/shell/juego.hpp"
 #include "game/shell/menu.hpp"
@@ -14,6 +16,8 @@ void Juego::traducir(const std::string& code) {
     idioma = vocabulario(textos, code, ajustes.nombretienda);
     // 2-7. the screens built at start-up
     if (objpausa) objpausa->traducir(idioma);
+    if (objscreenplayers) objscreenplayers->traducir();
+    if (editarjugadores) editarjugadores->traducir();
     if (menu) menu->traducir();
     if (marcador) marcador->traducir(idioma);
     // 8.
