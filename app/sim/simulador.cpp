@@ -150,7 +150,9 @@ eng::Node* Simulador::findNamed(eng::Node& n, const std::string& name) {
 std::string Simulador::alertLine(bool bothButtons) const {
     const auto* a = platform_->openAlert();
     if (!a) return "none";
-    std::string s = a->title + " | " + a->message;
+    // one line a query: a line break inside the message prints as "\n"
+    std::string s = a->title + " | ";
+    for (char c : a->message) s += c == '\n' ? std::string("\\n") : std::string(1, c);
     const size_t n = bothButtons ? 2 : a->buttons.size();
     for (size_t i = 0; i < n; ++i) s += " | " + (i < a->buttons.size() ? a->buttons[i] : std::string());
     return s;

@@ -7,6 +7,8 @@
 
 namespace zelmor {
 
+namespace {
+// 899 s -> "14:59", 65 -> "1:05", 45 -> "45", 3605 -> "1:00:05"
 std::string textoCuentaAtras(long long segundos) {
     const long long h = segundos / 3600, m = (segundos % 3600) / 60, s = segundos % 60;
     auto dos = [](long long v) { return (v < 10 ? "0" : "") + std::to_string(v); };
@@ -14,6 +16,7 @@ std::string textoCuentaAtras(long long segundos) {
     if (m > 0) return std::to_string(m) + ":" + dos(s);
     return std::to_string(s);
 }
+}  // namespace
 
 void Juego::controlVidas() {
     if (vidas < topevidas) {
