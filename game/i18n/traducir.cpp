@@ -15,19 +15,19 @@ void Juego::traducir(const std::string& code) {
     idioma = code;
     idioma = vocabulario(textos, code, ajustes.nombretienda);
     // 2-7. the screens built at start-up
-    if (objpausa) objpausa->traducir(idioma);
-    if (objscreenplayers) objscreenplayers->traducir();
-    if (editarjugadores) editarjugadores->traducir();
-    if (menu) menu->traducir();
-    if (marcador) marcador->traducir(idioma);
+    objpausa->traducir(idioma);
+    objscreenplayers->traducir();
+    editarjugadores->traducir();
+    menu->traducir();
+    marcador->traducir(idioma);
     // 8.
     traducirinstrucciones();
 }
 
 void Juego::traducirinstrucciones() {
-    if (marcador) marcador->traducirinstrucciones(idioma);
-    if (objstatus) objstatus->aplicarTamanos();
-    if (menu) menu->aplicarTamanoNombre();
+    marcador->traducirinstrucciones(idioma);
+    objstatus->aplicarTamanos();
+    menu->aplicarTamanoNombre();
 }
 
 }  // namespace zelmor

@@ -26,7 +26,7 @@ void Juego::tiempoAgotado() {
         j.status = e.nombre;
         j.color = e.color;
         reintentar = false;
-        if (objstatus) objstatus->mostrarNombre();
+        objstatus->mostrarNombre();
         tirarfoto();
     }
     // 3.
@@ -41,7 +41,7 @@ void Juego::tiempoAgotado() {
     if (partida.nivel > _nivelherradura) registrarultimonivel(*this, partida.nivel);
     saveJugadores();
     // 6.
-    if (objstatus) eng.to(*objstatus->botonpausa, {.alpha = 0.f}, {.time = 100});
+    eng.to(*objstatus->botonpausa, {.alpha = 0.f}, {.time = 100});
     if (!rankingactualizado) eng.timers().after(600, [this] { preparaRanking(); });
     tmrgameover = eng.timers().after(1000, [this] { esperartoquefinal(); });
 }

@@ -17,11 +17,9 @@ void Juego::play() {
     partida.nivel = 1;
     partida.score = 0;
     partida.haypuntos = true;
-    if (objstatus) {
-        eng::Node& pausa = *objstatus->botonpausa;
-        pausa.xScale = pausa.yScale = 1.5f;
-        eng.to(pausa, {.xScale = 1.f, .yScale = 1.f, .alpha = 0.25f}, {.time = 200, .delay = 200});
-    }
+    eng::Node& pausa = *objstatus->botonpausa;
+    pausa.xScale = pausa.yScale = 1.5f;
+    eng.to(pausa, {.xScale = 1.f, .yScale = 1.f, .alpha = 0.25f}, {.time = 200, .delay = 200});
     // 2. no horseshoe: the lives window instead
     if (!hayVidas()) {
         showvidas();
@@ -42,9 +40,9 @@ void Juego::play() {
     startbestlevel = partida.jugador->bestlevel;
     muestraranking = false;
     posicioninicial = jugadores.size() > 8 && !jugadores[9].nombre.empty() ? getposicion() : 0;
-    if (objstatus) objstatus->actualizarStatus();
+    objstatus->actualizarStatus();
     segundonivel();
-    if (marcador) marcador->puntos->text = "0";
+    marcador->puntos->text = "0";
     gstatusbar->visible = true;
     fallos = {};
     ayuda3mostrada = false;
@@ -56,7 +54,7 @@ void Juego::play() {
 
 void Juego::empezarpartida() {
     // 1. no horseshoes to count in the deluxe edition
-    if (unlimited && objstatus) {
+    if (unlimited) {
         objstatus->herradura->visible = false;
         objstatus->por->visible = false;
         objstatus->vidas->visible = false;
@@ -153,7 +151,7 @@ void Juego::jugar(int n) {
 void Juego::cobrarHerradura() {
     if (!unlimited && vidas > 0) {
         vidas--;
-        if (objstatus) objstatus->vidas->text = std::to_string(vidas);
+        objstatus->vidas->text = std::to_string(vidas);
         if (vidas == topevidas - 1) fechaultimavida = eng.platform().wallClockSeconds();
         PerderHerradura();
     }

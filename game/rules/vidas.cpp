@@ -39,7 +39,7 @@ void Juego::controlVidas() {
             cuentaatras = textos[40];
         }
     }
-    if (objstatus) objstatus->vidas->text = std::to_string(vidas);
+    objstatus->vidas->text = std::to_string(vidas);
 }
 
 // Until the lives window exists, a native alert says what it would: no horseshoe left, and
