@@ -1,12 +1,16 @@
 // The desktop game: a window, the real game, 30 frames a second.
+// `zelmor --bench-startup` is for make bench: from the second frame on, each frame prints when it
+// began and whether the frame before it was drawn with the menu taking taps; a few frames after
+// the first such frame the game quits.
 #include <chrono>
 #include <cstdio>
 #include <exception>
+#include <string_view>
 
 #include "engine/sdl/desktop.hpp"
 #include "game/shell/juego.hpp"
 
-int main(int, char** argv) {
+int main(int argc, char** argv) {
     try {
         const auto dir = eng::Assets::locate(argv[0], ZELMOR_ASSET_DIR);
         eng::Desktop desktop({.title = "Zelmor", .assetDir = dir});
@@ -14,6 +18,18 @@ int main(int, char** argv) {
         // every launch deals a new game
         const auto seed = uint64_t(std::chrono::steady_clock::now().time_since_epoch().count());
         zelmor::Juego juego(engine, zelmor::BuildFlags{}, seed);
+        if (argc == 2 && std::string_view(argv[1]) == "--bench-startup") {
+            int64_t drawn = 0, left = -1;
+            engine.timers().every(1, [&] {
+                const bool menu = juego.juegocargado && juego.gmenu->effectivelyVisible() && juego.gmenu->effectiveAlpha() > 0;
+                const bool shown = desktop.framesDrawn() > drawn;
+                drawn = desktop.framesDrawn();
+                std::printf("frame %lld drawn %d menu %d\n",
+                            (long long)std::chrono::steady_clock::now().time_since_epoch().count(), shown, menu);
+                if (left < 0 && shown && menu) left = 3;
+                if (left >= 0 && left-- == 0) desktop.quit();
+            });
+        }
         return desktop.run(engine);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "zelmor: %s\n", e.what());
