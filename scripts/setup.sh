@@ -9,7 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   librsvg2-bin lame sox libsox-fmt-mp3 imagemagick
   fonts-klaudia-berenika fonts-noto-core fonts-noto-cjk
-  xvfb xdotool
+  xvfb xdotool libxdamage-dev
 )
 
 missing=()

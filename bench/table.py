@@ -1,0 +1,277 @@
+#!/usr/bin/env python3
+"""The benchmark table of `make bench`: each figure of the game next to its floor, a bare program
+measured on the same machine in the same run (absolute times on these machines are noisy), with
+the ratio, the goal and PASS or MISS.
+
+Usage: bench/table.py BUILD_DIR
+
+The game runs under its own Xvfb screen (1280 x 2000), with the dummy audio driver and its
+documents in a temporary folder.
+"""
+import json
+import os
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+STARTUP_RUNS = 11
+IDLE_SECONDS = 20
+IDLE_SETTLE = 3
+BUSY_FRAMES = 240
+SIM_RUNS = 11
+FRAME_BUDGET_MS = 1000 / 30
+
+
+def median(xs):
+    return statistics.median(xs)
+
+
+class Screen:
+    """An Xvfb server of its own, on the first free display."""
+
+    def __init__(self):
+        r, w = os.pipe()
+        self.proc = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(w), "-screen", "0", "1280x2000x24", "-nolisten", "tcp"],
+            pass_fds=(w,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(w)
+        with os.fdopen(r) as f:
+            number = f.readline().strip()
+        if not number:
+            raise SystemExit("bench: Xvfb did not start")
+        self.display = ":" + number
+
+    def close(self):
+        self.proc.terminate()
+        self.proc.wait()
+
+
+class Bench:
+    def __init__(self, build):
+        self.build = os.path.abspath(build)
+        self.tmp = tempfile.TemporaryDirectory(prefix="zelmor-bench-")
+        self.screen = Screen()
+        self.env = dict(os.environ, DISPLAY=self.screen.display, SDL_AUDIODRIVER="dummy",
+                        XDG_DATA_HOME=os.path.join(self.tmp.name, "data"),
+                        XDG_CACHE_HOME=os.path.join(self.tmp.name, "cache"))
+        self.env.pop("SDL_VIDEODRIVER", None)
+        self.rows = []
+        self.notes = []
+
+    def exe(self, name):
+        return os.path.join(self.build, name)
+
+    def close(self):
+        self.screen.close()
+        self.tmp.cleanup()
+
+    # ---- helpers ----
+
+    def run(self, cmd, timeout=300):
+        p = subprocess.run(cmd, env=self.env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+                           text=True, timeout=timeout)
+        if p.returncode != 0:
+            raise SystemExit(f"bench: {' '.join(cmd)} failed with status {p.returncode}")
+        return p.stdout
+
+    def presents(self, cmd):
+        """Runs cmd while watching the screen. Returns (launch time, its output, the times its
+        window was drawn into), all on the steady clock."""
+        watcher = subprocess.Popen([self.exe("bench/zelmor_presents")], env=self.env,
+                                   stdout=subprocess.PIPE, text=True)
+        if watcher.stdout.readline().strip() != "ready":
+            raise SystemExit("bench: zelmor_presents did not start")
+        t0 = time.monotonic_ns()
+        out = self.run(cmd, timeout=60)
+        time.sleep(0.05)
+        watcher.terminate()
+        rest, _ = watcher.communicate()
+        damage = [int(line.split()[1]) for line in rest.splitlines() if line.startswith("damage ")]
+        return t0, out, damage
+
+    @staticmethod
+    def first_after(times, t):
+        later = [d for d in times if d > t]
+        if not later:
+            raise SystemExit("bench: a frame never reached the screen")
+        return later[0]
+
+    def row(self, figure, game, floor, ratio, goal, ok):
+        self.rows.append((figure, game, floor, ratio, goal, "" if ok is None else ("PASS" if ok else "MISS")))
+
+    # ---- the figures ----
+
+    def startup(self):
+        game, first, floor, floor_memory = [], [], [], []
+        for i in range(STARTUP_RUNS + 1):  # the first of each warms the caches and is not counted
+            t0, out, damage = self.presents([self.exe("zelmor"), "--bench-startup"])
+            frames = [line.split() for line in out.splitlines() if line.startswith("frame ")]
+            at = next(k for k, f in enumerate(frames) if f[3] == "1" and f[5] == "1")
+            began = int(frames[at - 1][1]) if at > 0 else t0
+            if i:
+                game.append((self.first_after(damage, began) - t0) / 1e6)
+                first.append((self.first_after(damage, t0) - t0) / 1e6)
+
+            t0, out, damage = self.presents([self.exe("bench/zelmor_floor_startup")])
+            began = int(next(line.split()[1] for line in out.splitlines() if line.startswith("frame ")))
+            for line in out.splitlines():
+                if line.startswith("renderer "):
+                    self.renderer = line.split(" ", 1)[1]
+                if line.startswith("memory "):
+                    floor_memory.append(int(line.split()[1]) / 1024)
+            if i:
+                floor.append((self.first_after(damage, began) - t0) / 1e6)
+        g, f = median(game), median(floor)
+        self.row(f"start-up to the first interactive menu frame (median of {STARTUP_RUNS})",
+                 f"{g:.0f} ms", f"{f:.0f} ms", f"{g / f:.2f} x", "<= 1.5 x", g / f <= 1.5)
+        self.row("start-up to the first frame (the menu still fading in)",
+                 f"{median(first):.0f} ms", f"{f:.0f} ms", f"{median(first) / f:.2f} x", "reported", None)
+        self.floor_memory = median(floor_memory)
+
+    def cpu_seconds(self, pid):
+        with open(f"/proc/{pid}/stat") as s:
+            fields = s.read().rsplit(")", 1)[1].split()
+        return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+
+    def peak_kb(self, pid):
+        with open(f"/proc/{pid}/status") as s:
+            for line in s:
+                if line.startswith("VmHWM:"):
+                    return int(line.split()[1])
+        return 0
+
+    def idle(self, cmd):
+        p = subprocess.Popen(cmd, env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        time.sleep(IDLE_SETTLE)
+        c0 = self.cpu_seconds(p.pid)
+        time.sleep(IDLE_SECONDS)
+        c1 = self.cpu_seconds(p.pid)
+        peak = self.peak_kb(p.pid)
+        p.terminate()  # SDL turns it into a quit
+        p.wait(timeout=10)
+        return c1 - c0, peak / 1024
+
+    def idle_cpu(self):
+        game, self.menu_memory = self.idle([self.exe("zelmor")])
+        floor, _ = self.idle([self.exe("bench/zelmor_floor_idle")])
+        self.row(f"idle CPU on the menu, CPU time over {IDLE_SECONDS} s", f"{game:.2f} s", f"{floor:.2f} s",
+                 f"{game / floor:.2f} x", "<= 1.5 x", game / floor <= 1.5)
+
+    def frames(self):
+        self.memory = {}
+        for w, h in ((640, 960), (1280, 1920)):
+            record = os.path.join(self.tmp.name, f"quads-{w}x{h}.txt")
+            cmd = [self.exe("bench/zelmor_frame_bench"), str(w), str(h), "--frames", str(BUSY_FRAMES),
+                   "--record", record]
+            if w != 640:
+                cmd += ["--undrawn-run"]  # the memory figure is the @2x run's; here only the busy frames count
+            game = parse(self.run(cmd))
+            # the floor twice, so that a passing load on a shared machine weighs less on it
+            floors = [parse(self.run([self.exe("bench/zelmor_floor_quads"), record]))["frames"] for _ in range(2)]
+            gm, fm = median(game["frames"]), median(floors[0] + floors[1])
+            gw, fw = max(game["frames"]), min(max(f) for f in floors)
+            self.row(f"busiest frame {w} x {h}, median of {BUSY_FRAMES}", f"{gm:.1f} ms", f"{fm:.1f} ms",
+                     f"{gm / fm:.2f} x", "<= 1.5 x", gm / fm <= 1.5)
+            self.row(f"busiest frame {w} x {h}, worst", f"{gw:.1f} ms", f"{fw:.1f} ms", f"{gw / fw:.2f} x",
+                     "<= 1.5 x, < 33 ms", gw / fw <= 1.5 and gw < FRAME_BUDGET_MS)
+            self.notes.append(f"busiest frame {w} x {h}: {game['quads'][0]} textured and {game['quads'][1]} plain "
+                              f"quads, {game['texts_rasterised'][0]} texts rasterised in {BUSY_FRAMES} frames "
+                              f"(the bonus count's clock and score), {game['pictures_cached'][0]} pictures; the game's frame "
+                              f"in ms (median): engine and digest {game['parts_median_ms'][0]}, handing the scene to "
+                              f"the renderer {game['parts_median_ms'][1]}, presenting {game['parts_median_ms'][2]}")
+            if w == 640:
+                self.memory = game
+
+    def peak_memory(self):
+        m = self.memory
+        peak = float(m["memory_peak"][0])
+        stage = dict(zip(m["memory_stage"][0::2], map(float, m["memory_stage"][1::2])))
+        self.row("peak memory after a run to level 8 at @2x", f"{peak:.0f} MB", f"{self.floor_memory:.0f} MB",
+                 f"{peak / self.floor_memory:.1f} x", "reported", None)
+        self.row("peak memory of zelmor on the idle menu", f"{self.menu_memory:.0f} MB",
+                 f"{self.floor_memory:.0f} MB", f"{self.menu_memory / self.floor_memory:.1f} x", "reported", None)
+        self.notes.append(
+            f"memory at @2x: {stage['start']:.0f} MB at launch, +{stage['window']:.0f} MB the window and its "
+            f"renderer, +{stage['game']:.0f} MB the start-up (fonts, {m['memory_sounds'][0]} sounds decoded: "
+            f"{float(m['memory_sounds'][1]):.0f} MB), +{stage['menu']:.0f} MB the menu's first frames, "
+            f"+{stage['level8']:.0f} MB the run to level 8; {m['memory_pictures'][0]} pictures drawn, "
+            f"{float(m['memory_pictures'][1]):.0f} MB as textures. After {BUSY_FRAMES} frames of the bonus count "
+            f"(far longer than a real one, a frame per second left on the clock) the peak is {float(m['memory_peak_busy'][0]):.0f} MB")
+
+    def simulator(self):
+        script = ["seed 5", "start", "advance 300", "press Play"]
+        advanced = 300
+        for level in range(1, 9):
+            script += ["finish", "get tablero1.resttotal", "advance 4500"]
+            advanced += 4500
+            if level < 8:
+                script.append("tap 160 235")
+        script += ["expect partida.nivel 9", "quit"]
+        path = os.path.join(self.tmp.name, "levels1to8.sim")
+        with open(path, "w") as f:
+            f.write("\n".join(script) + "\n")
+        walls = []
+        for _ in range(SIM_RUNS):
+            t0 = time.monotonic_ns()
+            out = self.run([self.exe("zelmor-sim"), path])
+            walls.append((time.monotonic_ns() - t0) / 1e9)
+        played = [int(line.split("=")[1]) for line in out.splitlines() if line.startswith("tablero1.resttotal=")]
+        game = (advanced + sum(played) + len(played) * FRAME_BUDGET_MS) / 1000
+        wall = median(walls)
+        self.row(f"simulator, levels 1 to 8 with finish (median of {SIM_RUNS}, whole process)",
+                 f"{game:.1f} s of game in {wall * 1000:.0f} ms", "real time", f"{game / wall:.0f} x",
+                 ">= 1000 x", game / wall >= 1000)
+
+    def board(self):
+        out = self.run([self.exe("bench/zelmor_bench"), "--benchmark_format=json"])
+        for b in json.loads(out)["benchmarks"]:
+            name = {"BM_generaLaberinto_9x11": "board generation, level 8 (9 x 11)",
+                    "BM_saltoInteligente_peor": "hint look-ahead, worst board"}.get(b["name"], b["name"])
+            unit = b["time_unit"]
+            self.row(name, f"{b['real_time']:.1f} {unit.replace('us', 'µs')}", "", "", "reported", None)
+
+    def print(self):
+        cpu = "?"
+        with open("/proc/cpuinfo") as f:
+            for line in f:
+                if line.startswith("model name"):
+                    cpu = line.split(":", 1)[1].strip()
+                    break
+        print(f"Machine: {os.cpu_count()} cores, {cpu}; Xvfb 1280 x 2000, SDL renderer {self.renderer}")
+        print()
+        print("| figure | zelmor | floor | ratio | goal | |")
+        print("|---|---|---|---|---|---|")
+        for r in self.rows:
+            print("| " + " | ".join(r) + " |")
+        print()
+        for n in self.notes:
+            print("- " + n)
+
+
+def parse(out):
+    """Lines of 'key value value ...' into {key: [values]}; 'frames' into floats."""
+    d = {}
+    for line in out.splitlines():
+        key, _, rest = line.partition(" ")
+        d[key] = [float(x) for x in rest.split()] if key == "frames" else rest.split()
+    return d
+
+
+def main():
+    if len(sys.argv) != 2:
+        raise SystemExit("usage: bench/table.py BUILD_DIR")
+    bench = Bench(sys.argv[1])
+    try:
+        for step in (bench.startup, bench.frames, bench.idle_cpu, bench.peak_memory, bench.simulator, bench.board):
+            t = time.monotonic()
+            step()
+            print(f"bench: {step.__name__} took {time.monotonic() - t:.0f} s", file=sys.stderr)
+        bench.print()
+    finally:
+        bench.close()
+
+
+if __name__ == "__main__":
+    main()
