@@ -1,20 +1,15 @@
 // Draws a level's board in the middle of play, with a move hint showing, into a PNG, to look
 // at how squares, grid, knight, finger and outline line up.
 // Usage: zelmor_foto_tablero FILE [LEVEL] [JUMPS] [SEED] [WIDTH HEIGHT]
-#include <stdlib.h>
-
 #include <cstdio>
-#include <filesystem>
+#include <cstdlib>
 #include <map>
 #include <queue>
 #include <string>
 
-#include "engine/engine.hpp"
-#include "engine/headless/headless_platform.hpp"
 #include "engine/sdl/offscreen.hpp"
-#include "engine/sdl/ttf_fonts.hpp"
 #include "game/board/tablero.hpp"
-#include "game/shell/juego.hpp"
+#include "tests/unit/juego_de_prueba.hpp"
 
 namespace {
 
@@ -51,49 +46,30 @@ int main(int argc, char** argv) {
     const int seed = argc > 4 ? std::atoi(argv[4]) : 3;
     const int ancho = argc > 6 ? std::atoi(argv[5]) : 640, alto = argc > 6 ? std::atoi(argv[6]) : 960;
 
-    std::string plantilla = (std::filesystem::temp_directory_path() / "zelmor-foto-XXXXXX").string();
-    const std::filesystem::path docs = ::mkdtemp(plantilla.data());
-    int rc = 1;
-    {
-        eng::HeadlessPlatform platform(docs);
-        platform.info.pixelWidth = ancho;
-        platform.info.pixelHeight = alto;
-        const eng::Viewport vista = eng::Viewport::fit(ancho, alto);
-        eng::RecordingAudio audio;
-        eng::TtfFonts fonts(vista.scale);
-        eng::Assets assets(ZELMOR_ASSET_DIR);
-        eng::Engine engine(platform, audio, fonts, assets, vista);
-        zelmor::Juego juego(engine, zelmor::BuildFlags{}, uint64_t(seed));
-        int64_t reloj = 0;
-        auto avanzar = [&](int ms) {
-            for (const int64_t fin = reloj + ms; reloj < fin;) engine.frame(reloj = std::min<int64_t>(fin, reloj + 33));
-        };
+    // Drawn with the system's faces, as the desktop game draws.
+    zelmor::prueba::JuegoDePrueba j({.ancho = ancho,
+                                     .alto = alto,
+                                     .semilla = uint64_t(seed),
+                                     .arrancar = false,
+                                     .letrasDelSistema = true});
+    zelmor::Juego& juego = j.juego;
 
-        // A level as the run starts it, the menu out of the way.
-        if (juego.gmenu) juego.gmenu->visible = false;
-        juego.partida.nivel = nivel;
-        juego.empezarpartida();
-        avanzar(1200);
-        zelmor::Tablero& t = *juego.tablero1;
-        for (int i = 0; i < saltos && !t.estaCompletado; ++i) {
-            const int paso = siguientePaso(t);
-            if (!paso) break;
-            const zelmor::Cord c = zelmor::getCordenTabla(t.laberinto, paso);
-            const float x = t.xinicio + (float(c.col) + 0.5f) * t.tamanocuadro;
-            const float y = t.yinicio + (float(c.fila) + 0.5f) * t.tamanocuadro;
-            engine.touch(eng::Phase::Began, x, y);
-            engine.touch(eng::Phase::Ended, x, y);
-            avanzar(400);
-        }
-        t.mostrarflechas();
-        avanzar(500);  // the outline at full strength, the finger down
-
-        eng::Offscreen pantalla(assets, &fonts);
-        rc = pantalla.shot(engine.root(), ancho, alto, file) ? 0 : 1;
-        juego.tablero1.reset();
+    // A level as the run starts it, the menu out of the way.
+    if (juego.gmenu) juego.gmenu->visible = false;
+    juego.partida.nivel = nivel;
+    juego.empezarpartida();
+    j.avanzarJusto(1200);
+    zelmor::Tablero& t = *juego.tablero1;
+    for (int i = 0; i < saltos && !t.estaCompletado; ++i) {
+        const int paso = siguientePaso(t);
+        if (!paso) break;
+        const zelmor::Cord c = zelmor::getCordenTabla(t.laberinto, paso);
+        j.tap(t.xinicio + (float(c.col) + 0.5f) * t.tamanocuadro, t.yinicio + (float(c.fila) + 0.5f) * t.tamanocuadro);
+        j.avanzarJusto(400);
     }
-    std::error_code ec;
-    std::filesystem::remove_all(docs, ec);
-    std::filesystem::remove_all(docs.string() + ".tmp", ec);
-    return rc;
+    t.mostrarflechas();
+    j.avanzarJusto(500);  // the outline at full strength, the finger down
+
+    eng::Offscreen pantalla(j.motor.assets(), j.letras.get());
+    return pantalla.shot(j.motor.root(), ancho, alto, file) ? 0 : 1;
 }

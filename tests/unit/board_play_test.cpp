@@ -2,74 +2,37 @@
 // jumps and wrong taps, completion, the broken board, and the move hints.
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
-
 #include <algorithm>
-#include <filesystem>
 #include <map>
 #include <queue>
 #include <set>
 
-#include "engine/engine.hpp"
-#include "engine/headless/headless_platform.hpp"
 #include "game/board/ele.hpp"
 #include "game/board/tablero.hpp"
-#include "game/shell/juego.hpp"
+#include "tests/unit/juego_de_prueba.hpp"
 
 namespace zelmor {
 namespace {
 
-namespace fs = std::filesystem;
-
-fs::path carpetaTemporal() {
-    std::string t = (fs::temp_directory_path() / "zelmor-tablero-XXXXXX").string();
-    return ::mkdtemp(t.data());
-}
-
-// A fresh game on the headless backend, with a board of the level asked for in `tablero1`.
-struct Mesa {
-    fs::path docs = carpetaTemporal();
-    eng::HeadlessPlatform platform{docs};
-    eng::RecordingAudio audio;
-    eng::EstimatedFonts fonts;
-    eng::Engine engine{platform, audio, fonts, eng::Assets{ZELMOR_ASSET_DIR}, eng::Viewport::fit(640, 960)};
-    Juego juego{engine, BuildFlags{}, 11};
-    int64_t reloj = 0;
-
-    Mesa() = default;
-    Mesa(const Mesa&) = delete;
-    ~Mesa() {
-        juego.tablero1.reset();
-        std::error_code ec;
-        fs::remove_all(docs, ec);
-        fs::remove_all(docs.string() + ".tmp", ec);
-    }
+// A fresh game with a board of the level asked for in `tablero1`, its clock moved to exact
+// moments (`avanzarJusto`).
+struct Mesa : prueba::JuegoDePrueba {
+    Mesa() : JuegoDePrueba({.semilla = 11, .arrancar = false}) {}
 
     Tablero& nuevo(int nivel) {
         juego.timeattack = nivel == 0;
-        juego.tablero1 = std::make_unique<Tablero>(juego, nivel);
-        avanzar(1100);  // past every fade-in
+        tablero(nivel);
+        avanzarJusto(1100);  // past every fade-in
         audio.take();
         return *juego.tablero1;
-    }
-    void avanzar(int ms) {
-        const int64_t fin = reloj + ms;
-        while (reloj < fin) {
-            reloj = std::min<int64_t>(fin, reloj + 1000 / 30);
-            engine.frame(reloj);
-        }
     }
     Tablero& t() { return *juego.tablero1; }
     eng::Vec2 centro(int col, int fila) {
         return {t().xinicio + (float(col) + 0.5f) * t().tamanocuadro, t().yinicio + (float(fila) + 0.5f) * t().tamanocuadro};
     }
-    void tocar(float x, float y) {
-        engine.touch(eng::Phase::Began, x, y);
-        engine.touch(eng::Phase::Ended, x, y);
-    }
     void tocarCelda(int col, int fila) {
         const eng::Vec2 c = centro(col, fila);
-        tocar(c.x, c.y);
+        tap(c.x, c.y);
     }
     void tocarCelda(int indice) {
         const Cord c = getCordenTabla(t().laberinto, indice);
@@ -178,11 +141,11 @@ TEST(BoardPlay, FadesInAndTakesTapsAtOnce) {
         m.juego.tablero1 = std::make_unique<Tablero>(m.juego, c.nivel);
         EXPECT_TRUE(m.t().activo);
         EXPECT_EQ(m.t().capa->alpha, 0);
-        m.avanzar(c.aun0);
+        m.avanzarJusto(c.aun0);
         if (c.aun0 > 0) {
             EXPECT_EQ(m.t().capa->alpha, 0);
         }
-        m.avanzar(c.ya1 - c.aun0);
+        m.avanzarJusto(c.ya1 - c.aun0);
         EXPECT_EQ(m.t().capa->alpha, 1);
     }
 }
@@ -252,13 +215,13 @@ TEST(BoardPlay, TapsThatAreNoJump) {
         {"the knight's own square", [&] { m.tocarCelda(1); }, 2, 1, 0},
         {"a square out of reach", [&] { m.tocarCelda(lejos); }, 1, lejos, 0},
         {"an empty cell", [&] { m.tocarCelda(vacia); }, 0, 0, 0},
-        {"above the board", [&] { m.tocar(160, b.yinicio - 20); }, 0, 0, 1},
+        {"above the board", [&] { m.tap(160, b.yinicio - 20); }, 0, 0, 1},
         {"a jump's square touched only after the touch began elsewhere",
          [&] {
              const eng::Vec2 v = m.centro(getCordenTabla(b.laberinto, vacia).col, getCordenTabla(b.laberinto, vacia).fila);
-             m.engine.touch(eng::Phase::Began, v.x, v.y);
-             m.engine.touch(eng::Phase::Moved, cd.x, cd.y);
-             m.engine.touch(eng::Phase::Ended, cd.x, cd.y);
+             m.motor.touch(eng::Phase::Began, v.x, v.y);
+             m.motor.touch(eng::Phase::Moved, cd.x, cd.y);
+             m.motor.touch(eng::Phase::Ended, cd.x, cd.y);
          },
          0, 0, 0},
     };
@@ -292,12 +255,12 @@ TEST(BoardPlay, TheLastSquareCompletesTheBoardOnceWithTheClocksStopped) {
         m.juego.partida.score = 0;
         Tablero& b = m.nuevo(nivel);
         // The level clock runs from here, as the run would have started it.
-        eng::Timers& timers = m.engine.timers();
+        eng::Timers& timers = m.motor.timers();
         m.juego._parado = false;
         m.juego.tmrreloj = timers.every(1000, [] {});
         m.juego.tmrrelojtotal = timers.after(100000, [] {});
-        const int64_t arranque = m.reloj;
-        m.avanzar(2500);
+        const int64_t arranque = m.motor.now();
+        m.avanzarJusto(2500);
 
         int saltos = 0, nuevas = 0;
         while (!b.estaCompletado) {
@@ -308,7 +271,7 @@ TEST(BoardPlay, TheLastSquareCompletesTheBoardOnceWithTheClocksStopped) {
             EXPECT_FALSE(timers.paused(m.juego.tmrreloj));
             m.tocarCelda(paso);
             ++saltos;
-            m.avanzar(100);
+            m.avanzarJusto(100);
         }
         EXPECT_EQ(nuevas, b.pasos);  // level 1: seven new squares, the corner was painted already
         EXPECT_EQ(b.pintados, b.pasos + 1);
@@ -319,7 +282,7 @@ TEST(BoardPlay, TheLastSquareCompletesTheBoardOnceWithTheClocksStopped) {
         EXPECT_EQ(b.rest, *timers.pause(m.juego.tmrreloj));
         EXPECT_GT(b.rest, 0);
         EXPECT_LE(b.rest, 1000);
-        const int corrido = int(m.reloj - arranque - 100);  // the last frame came after the jump
+        const int corrido = int(m.motor.now() - arranque - 100);  // the last frame came after the jump
         EXPECT_EQ(b.resttotal, corrido);
         EXPECT_EQ(b.resttotal, 100000 - *timers.pause(m.juego.tmrrelojtotal));
 
@@ -361,16 +324,16 @@ TEST(BoardPlay, HidingShowingAndFadingOut) {
     Tablero& b = m.nuevo(5);
     b.ocultar();
     EXPECT_FALSE(b.capa->visible);
-    m.avanzar(150);
+    m.avanzarJusto(150);
     EXPECT_EQ(b.capa->alpha, 0);
     b.mostrar();
     EXPECT_TRUE(b.capa->visible);
-    m.avanzar(150);
+    m.avanzarJusto(150);
     EXPECT_EQ(b.capa->alpha, 1);
     b.borrar();
-    m.avanzar(200);
+    m.avanzarJusto(200);
     EXPECT_GT(b.capa->alpha, 0);
-    m.avanzar(150);
+    m.avanzarJusto(150);
     EXPECT_EQ(b.capa->alpha, 0);
     EXPECT_TRUE(b.capa->visible);
     EXPECT_EQ(b.capa->parent(), m.juego.gtablero);  // the layer stays until the board goes
@@ -457,26 +420,26 @@ TEST(BoardPlay, TheHintTapsAndPulsesEverySecondUntilHidden) {
     eng::Node& dedo = *b.flechas[0];
     EXPECT_EQ(dedo.alpha, 0);
     EXPECT_EQ(dedo.rotation, -7);
-    m.avanzar(120);
+    m.avanzarJusto(120);
     EXPECT_EQ(dedo.alpha, 1);
-    m.avanzar(400);
+    m.avanzarJusto(400);
     EXPECT_EQ(forma.alpha, 1);
-    m.avanzar(300);
+    m.avanzarJusto(300);
     EXPECT_EQ(dedo.alpha, 0);  // the finger has lifted
-    m.avanzar(170);
+    m.avanzarJusto(170);
     EXPECT_LT(forma.alpha, 0.4f);
-    m.avanzar(150);
+    m.avanzarJusto(150);
     EXPECT_EQ(dedo.alpha, 1);  // the next tap
-    m.avanzar(400);
+    m.avanzarJusto(400);
     EXPECT_EQ(forma.alpha, 1);  // and the next pulse
 
     b.ocultarflechas();
     EXPECT_FALSE(b.capaflechas->visible);
     EXPECT_EQ(pista(b).forma, 0);
-    EXPECT_FALSE(m.engine.timers().exists(m.juego.tmreles));
-    EXPECT_TRUE(m.engine.timers().exists(m.juego.tmrflechas));  // tapping on unseen
+    EXPECT_FALSE(m.motor.timers().exists(m.juego.tmreles));
+    EXPECT_TRUE(m.motor.timers().exists(m.juego.tmrflechas));  // tapping on unseen
     b.borrarayuda();
-    EXPECT_FALSE(m.engine.timers().exists(m.juego.tmrflechas));
+    EXPECT_FALSE(m.motor.timers().exists(m.juego.tmrflechas));
 }
 
 TEST(BoardPlay, TheFingerShowsOnlyBelowLevelFifty) {
@@ -494,19 +457,19 @@ TEST(BoardPlay, ABoardThatGoesTakesItsLayerAndItsHintTimers) {
     m.nuevo(8).mostrarflechas();
     const eng::Node* capa = m.t().capa;
     m.juego.tablero1 = std::make_unique<Tablero>(m.juego, 9);  // the next level's board
-    EXPECT_FALSE(m.engine.timers().exists(m.juego.tmrflechas));
-    EXPECT_FALSE(m.engine.timers().exists(m.juego.tmreles));
+    EXPECT_FALSE(m.motor.timers().exists(m.juego.tmrflechas));
+    EXPECT_FALSE(m.motor.timers().exists(m.juego.tmreles));
     const auto& capas = m.juego.gtablero->children();
     EXPECT_EQ(std::count_if(capas.begin(), capas.end(), [&](auto& c) { return c.get() == capa; }), 0);
-    m.avanzar(2000);
+    m.avanzarJusto(2000);
     m.tocarCelda(1);
 
     // The run may remove the layer itself before it lets the board go.
     m.t().capa->removeSelf();
-    m.avanzar(50);
+    m.avanzarJusto(50);
     m.juego.tablero1.reset();
-    m.avanzar(50);
-    m.tocar(160, 200);
+    m.avanzarJusto(50);
+    m.tap(160, 200);
 }
 
 }  // namespace

@@ -1,15 +1,24 @@
 // The effect pools: made once in their layers, no object made or freed by any effect, slots
 // reused in turn, the pop-up's scale and length by board and level, and the cell sequence that
 // sweeps the board row by row and keeps going, unseen, while play is halted.
+#include <gtest/gtest.h>
+
 #include <cmath>
 
 #include "game/ui/efectos.hpp"
-#include "tests/unit/escena_de_prueba.hpp"
+#include "tests/unit/juego_de_prueba.hpp"
 
 namespace zelmor {
 namespace {
 
-using prueba::Escena;
+using prueba::JuegoDePrueba;
+
+// Every node under `n`, itself included.
+int contarNodos(const eng::Node& n) {
+    int c = 1;
+    for (const auto& h : n.children()) c += contarNodos(*h);
+    return c;
+}
 
 // The square (column, row from 0) under a point of the board.
 std::array<int, 2> celdaBajo(const Tablero& t, const eng::Node& n) {
@@ -17,7 +26,7 @@ std::array<int, 2> celdaBajo(const Tablero& t, const eng::Node& n) {
 }
 
 TEST(Efectos, PoolsAreMadeOnceAndNoEffectMakesOrFreesAnObject) {
-    Escena e;
+    JuegoDePrueba e;
     EXPECT_EQ(e->gdestellos->children().size(), 2u * Destellos::_maxdestellos);
     EXPECT_EQ(e->gbrillos->children().size(), size_t(Brillos::_maxbrillos));
     EXPECT_EQ(e->gbrillosr->children().size(), size_t(Brillos::_maxbrillosr));
@@ -28,7 +37,7 @@ TEST(Efectos, PoolsAreMadeOnceAndNoEffectMakesOrFreesAnObject) {
     Tablero& t = e.tablero(6);
     t.xError = t.xinicio + t.tamanocuadro;
     t.yError = t.yinicio;
-    const int antes = prueba::contarNodos(e.motor->root());
+    const int antes = contarNodos(e.motor.root());
     Destellos& d = *e->destellos;
     Brillos& b = *e->brillos;
     d.showDestello(100, 100);
@@ -44,13 +53,13 @@ TEST(Efectos, PoolsAreMadeOnceAndNoEffectMakesOrFreesAnObject) {
     e->showPlus("600");
     for (int i = 0; i < 40; ++i) {
         e.avanzar(100);
-        ASSERT_EQ(prueba::contarNodos(e.motor->root()), antes);
+        ASSERT_EQ(contarNodos(e.motor.root()), antes);
     }
-    EXPECT_EQ(e.motor->nodesAwaitingRelease(), 0u);
+    EXPECT_EQ(e.motor.nodesAwaitingRelease(), 0u);
 }
 
 TEST(Efectos, TheNinetyFirstGlintTakesOverTheFirstSlotInFlight) {
-    Escena e;
+    JuegoDePrueba e;
     Destellos& d = *e->destellos;
     for (int i = 0; i < Destellos::_maxdestellos; ++i) d.showDestello(200, 100);
     EXPECT_EQ(d.cursor, 1);
@@ -86,7 +95,7 @@ TEST(Efectos, PopUpScaleFollowsTheColumnsAndItsLengthTheLevel) {
         int duracion;  // ms from the rise to the end of the fade
     };
     const Caso casos[] = {{1, 0.6f, 1300}, {2, 0.52f, 1200}, {4, 0.36f, 1000}, {5, 0.3f, 900}, {7, 0.3f, 900}, {9, 0.3f, 900}};
-    Escena e;
+    JuegoDePrueba e;
     Brillos& b = *e->brillos;
     for (const Caso& c : casos) {
         SCOPED_TRACE(testing::Message() << "level " << c.nivel);
@@ -100,13 +109,13 @@ TEST(Efectos, PopUpScaleFollowsTheColumnsAndItsLengthTheLevel) {
         EXPECT_FLOAT_EQ(p.sombra->x, p.texto->x + 1);
         EXPECT_FLOAT_EQ(p.sombra->alpha, 0.4f);
         EXPECT_FLOAT_EQ(p.brillo->alpha, 0);
-        const int64_t inicio = e.motor->now();
+        const int64_t inicio = e.motor.now();
         int64_t fin = -1;
         bool destello = false;
-        while (fin < 0 && e.motor->now() - inicio < 3000) {
+        while (fin < 0 && e.motor.now() - inicio < 3000) {
             e.unCuadro();
             destello = destello || p.brillo->alpha == 1;
-            if (p.texto->alpha == 0) fin = e.motor->now() - inicio;
+            if (p.texto->alpha == 0) fin = e.motor.now() - inicio;
         }
         EXPECT_TRUE(destello);
         EXPECT_FLOAT_EQ(p.brillo->alpha, 0);
@@ -118,7 +127,7 @@ TEST(Efectos, PopUpScaleFollowsTheColumnsAndItsLengthTheLevel) {
 }
 
 TEST(Efectos, HaltedPlayShowsNoCellGlowButTheSequenceGoesOn) {
-    Escena e;
+    JuegoDePrueba e;
     Brillos& b = *e->brillos;
     const Tablero& t = e.tablero(3);
     int celdas = 0;
@@ -131,7 +140,7 @@ TEST(Efectos, HaltedPlayShowsNoCellGlowButTheSequenceGoesOn) {
         e.unCuadro();
         for (eng::Node* n : b.brillos) ASSERT_EQ(n->alpha, 0);
     }
-    EXPECT_FALSE(e.motor->timers().exists(e->tmrbrilloceldas));
+    EXPECT_FALSE(e.motor.timers().exists(e->tmrbrilloceldas));
     EXPECT_EQ(b.cursorbrillos, cursor);
 
     // halted for the first three cells only: the rest glow, the first three never
@@ -143,7 +152,7 @@ TEST(Efectos, HaltedPlayShowsNoCellGlowButTheSequenceGoesOn) {
 }
 
 TEST(Efectos, CompletedBoardGlowsEveryPaintedSquareRowByRow) {
-    Escena e;
+    JuegoDePrueba e;
     Brillos& b = *e->brillos;
     Tablero& t = e.tablero(5);
     std::vector<std::array<int, 2>> esperadas;
@@ -169,7 +178,7 @@ TEST(Efectos, CompletedBoardGlowsEveryPaintedSquareRowByRow) {
 }
 
 TEST(Efectos, GlowsSitOnTheKnightAndOnTheWrongTap) {
-    Escena e;
+    JuegoDePrueba e;
     Brillos& b = *e->brillos;
     Tablero& t = e.tablero(4);
     t.caballero1->x = t.xinicio + 2 * t.tamanocuadro;

@@ -1,18 +1,20 @@
 // The scenery, the cloud cover and the ray sets: the poses on ordinary, tall, wide and iPad
 // screens, the ambient cycle with the gull switch, the rainbow's walk toward its bounds, the
 // clouds' re-entry, two covers in quick succession, and the rays' turning and breathing.
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <set>
 
 #include "game/ui/felicidades.hpp"
 #include "game/ui/fondo.hpp"
 #include "game/ui/nublado.hpp"
-#include "tests/unit/escena_de_prueba.hpp"
+#include "tests/unit/juego_de_prueba.hpp"
 
 namespace zelmor {
 namespace {
 
-using prueba::Escena;
+using prueba::JuegoDePrueba;
 using prueba::kAlargado;
 
 void esperarGrupo(const eng::Node& n, float x, float y, float escala) {
@@ -28,7 +30,7 @@ TEST(Fondo, FarPoseShowsTheTerraceBelowFiftyAndBougainvilleaFromFifty) {
         bool terraza;
     };
     for (bool alargado : {false, true}) {
-        Escena e({640, alargado ? kAlargado : 960});
+        JuegoDePrueba e({.alto = alargado ? kAlargado : 960});
         Fondo& f = *e->fondo1;
         const float H = e->_H;
         ASSERT_EQ(e->device_alargado, alargado);
@@ -58,7 +60,7 @@ TEST(Fondo, FarPoseShowsTheTerraceBelowFiftyAndBougainvilleaFromFifty) {
 TEST(Fondo, NearPosePlacesTheTerraceByScreen) {
     struct Caso {
         const char* nombre;
-        prueba::Pantalla pantalla;
+        prueba::Opciones pantalla;
         float dy;  // the terrace below the screen height; NAN: twice the negative origin
     };
     const Caso casos[] = {
@@ -68,7 +70,7 @@ TEST(Fondo, NearPosePlacesTheTerraceByScreen) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
-        Escena e(c.pantalla);
+        JuegoDePrueba e(c.pantalla);
         Fondo& f = *e->fondo1;
         const float H = e->_H, origen = e->originX;
         e->segundonivel();
@@ -96,7 +98,7 @@ TEST(Fondo, NearPosePlacesTheTerraceByScreen) {
 TEST(Fondo, LastPoseStartedWins) {
     for (bool alargado : {false, true}) {
         SCOPED_TRACE(alargado ? "tall" : "phone");
-        Escena e({640, alargado ? kAlargado : 960});
+        JuegoDePrueba e({.alto = alargado ? kAlargado : 960});
         Fondo& f = *e->fondo1;
         // the near pose's terrace would come back at 1000 ms; the menu pose comes first
         e->segundonivel();
@@ -120,7 +122,7 @@ TEST(Fondo, LastPoseStartedWins) {
 // The ambient sounds of one step, driven by hand with a copy of the generator that tells what
 // the step will draw.
 TEST(Fondo, GullSwitchOffLeavesTheSeaAndFarGullsOnAOneInFourDraw) {
-    Escena e;
+    JuegoDePrueba e;
     Fondo& f = *e->fondo1;
     f.pausarsonidos();
     e->escuhargaviotas(0);
@@ -149,7 +151,7 @@ TEST(Fondo, GullSwitchOffLeavesTheSeaAndFarGullsOnAOneInFourDraw) {
 // With the switch on, over the real timer: the sea at 0, 8, 21 and 30, birds and gulls only at
 // 3, 26 and 35, and the cycle lasting 45 s.
 TEST(Fondo, AmbientCycleWithGullsOnTakesFortyFiveSeconds) {
-    Escena e;
+    JuegoDePrueba e;
     std::set<int> mar, aves;
     e.audio.take();
     for (int s = 1; s <= 4 * Fondo::kPasosCiclo; ++s) {
@@ -172,7 +174,7 @@ TEST(Fondo, RainbowOutsideItsBoundsOnlyMovesTowardThemInSteps) {
     };
     for (const Caso& c : {Caso{0, 0.2f, 0.7f, -0.03f}, Caso{0.6f, 0.9f, 0.1f, +0.03f}}) {
         SCOPED_TRACE(testing::Message() << "from " << c.inicio);
-        Escena e;
+        JuegoDePrueba e;
         Fondo& f = *e->fondo1;
         e->_minimoalphaarcoiris = c.minimo;
         e->_maximoalphaarcoiris = c.maximo;
@@ -196,7 +198,7 @@ TEST(Fondo, RainbowOutsideItsBoundsOnlyMovesTowardThemInSteps) {
 }
 
 TEST(Fondo, CloudPastTheLeftEdgeReentersHiddenUntilItDriftsOnScreen) {
-    Escena e;
+    JuegoDePrueba e;
     Fondo& f = *e->fondo1;
     const float reentradas[4] = {700, 1000, 900, 1200};
     for (size_t i = 0; i < f.nubes.size(); ++i) {
@@ -221,7 +223,7 @@ TEST(Fondo, CloudPastTheLeftEdgeReentersHiddenUntilItDriftsOnScreen) {
 }
 
 TEST(Nublado, SecondCoverRemovesTheFirstAtOnceAndPlaysFully) {
-    Escena e;
+    JuegoDePrueba e;
     const float W = e->_W, H = e->_H;
     e.audio.take();
     e->transicionconnubes(0.8f, 800);
@@ -232,7 +234,7 @@ TEST(Nublado, SecondCoverRemovesTheFirstAtOnceAndPlaysFully) {
     e->transicionconnubes(0.5f, 1000);
     EXPECT_TRUE(primera->removed());  // before the frame that releases it
     Nublado& segunda = *e->nublado;
-    EXPECT_EQ(e.motor->root().children().back().get(), &segunda.capa);  // on top of every layer
+    EXPECT_EQ(e.motor.root().children().back().get(), &segunda.capa);  // on top of every layer
     EXPECT_EQ(e.audio.take(), (std::vector<std::string>{"nubes.mp3", "nubes.mp3"}));
 
     // the first cover's clearing was due at 800 ms: it must not clear the second
@@ -264,7 +266,7 @@ TEST(Nublado, SecondCoverRemovesTheFirstAtOnceAndPlaysFully) {
 }
 
 TEST(Felicidades, SetsTurnAtTheirOwnPaceAndBreatheBetweenBounds) {
-    Escena e;
+    JuegoDePrueba e;
     eng::Node& pantalla = eng::newGroup(*e->gfondonegro);
     Felicidades f(*e, pantalla, 160, 240, 0.3f);
     EXPECT_FLOAT_EQ(f.capa.x, 160);

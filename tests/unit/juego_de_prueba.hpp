@@ -1,58 +1,164 @@
-// A whole game on the headless backend for the screens' tests: a fresh documents folder, the
-// recorded sounds, and the clock run frame by frame as the app runs it (frame n at n*1000/30).
+// A whole game on the headless backend for the tests (and the board picture tool): a private
+// documents folder, optionally with a prepared data.txt, the sounds recorded, alerts queued, and
+// the clock run frame by frame as the app runs it (frame n at n*1000/30 ms). It stands alone
+// (`prueba::JuegoDePrueba j({.alto = kAlargado}); j->menu...`) or as the second base of a gtest
+// fixture (`struct Pausas : ::testing::Test, prueba::JuegoDePrueba`).
 #pragma once
-#include <gtest/gtest.h>
-
 #include <stdlib.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
 #include <string>
+#include <utility>
 
+#include "engine/audio.hpp"
 #include "engine/engine.hpp"
 #include "engine/headless/headless_platform.hpp"
+#include "engine/sdl/ttf_fonts.hpp"
 #include "game/board/tablero.hpp"
 #include "game/shell/juego.hpp"
 
 namespace zelmor::prueba {
 
-inline std::filesystem::path carpetaTemporal() {
-    std::string t = (std::filesystem::temp_directory_path() / "zelmor-pantallas-XXXXXX").string();
-    return ::mkdtemp(t.data());
-}
+inline constexpr int kAlargado = 1136;  // 640 x 1136: a tall phone, `_H` 568
 
-struct JuegoDePrueba : ::testing::Test {
-    std::filesystem::path docs = carpetaTemporal();
-    eng::HeadlessPlatform platform{docs};
-    eng::RecordingAudio audio;
-    eng::EstimatedFonts fonts;
-    eng::Engine engine{platform, audio, fonts, eng::Assets{ZELMOR_ASSET_DIR}, eng::Viewport::fit(640, 960)};
-    Juego juego{engine, BuildFlags{}, 7};
-    int64_t frame = 0;
+// How the game is made. The defaults are the app's first launch on a 640 x 960 desktop.
+struct Opciones {
+    int ancho = 640, alto = 960;  // the screen in pixels
+    std::string modelo = "Desktop";
+    std::string idioma = "en";
+    BuildFlags banderas;          // the edition (`isdeluxe`) and the build's switches
+    uint64_t semilla = 7;         // the game's random generator
+    std::string datos;            // data.txt as found at launch; empty: none, a fresh install
+    bool arrancar = true;         // the platform's ApplicationStart after start-up, as the app sends it
+    bool letrasDelSistema = false;  // measure with the system's faces (for a picture) instead of the estimate
+};
 
-    ~JuegoDePrueba() override {
-        juego.tablero1.reset();
+// The documents folder: made before everything else and removed, with what the game wrote
+// there, only once everything else is gone.
+struct CarpetaDeDocumentos {
+    explicit CarpetaDeDocumentos(const std::string& datos) {
+        std::string plantilla = (std::filesystem::temp_directory_path() / "zelmor-prueba-XXXXXX").string();
+        if (::mkdtemp(plantilla.data())) documentos = plantilla;
+        if (!datos.empty()) std::ofstream(documentos / "data.txt", std::ios::binary) << datos;
+    }
+    ~CarpetaDeDocumentos() {
         std::error_code ec;
-        std::filesystem::remove_all(docs, ec);
+        std::filesystem::remove_all(documentos, ec);
     }
+    CarpetaDeDocumentos(const CarpetaDeDocumentos&) = delete;
+    CarpetaDeDocumentos& operator=(const CarpetaDeDocumentos&) = delete;
 
-    // Runs every frame up to and including the clock time `ms`.
+    std::filesystem::path documentos;  // the temp folder lies inside it
+};
+
+class JuegoDePrueba : public CarpetaDeDocumentos {
+public:
+    explicit JuegoDePrueba(Opciones o = {})
+        : CarpetaDeDocumentos(o.datos),
+          opciones(std::move(o)),
+          plataforma(dispositivo(opciones), documentos, 1767225600),  // 2026-01-01, as the platform starts
+          letras(opciones.letrasDelSistema ? std::make_unique<eng::TtfFonts>(vista(opciones).scale) : nullptr),
+          motor(plataforma, audio, letras ? static_cast<eng::Fonts&>(*letras) : estimadas,
+                eng::Assets{ZELMOR_ASSET_DIR}, vista(opciones)),
+          juego(motor, opciones.banderas, opciones.semilla) {
+        if (opciones.arrancar) motor.systemEvent(eng::SystemEvent::ApplicationStart);
+    }
+    // The board goes first: it lets go of its layers and timers while the game still holds them.
+    ~JuegoDePrueba() { juego.tablero1.reset(); }
+
+    Juego& operator*() { return juego; }
+    Juego* operator->() { return &juego; }
+
+    // ---- the clock ----
+
+    // Every frame of the app's clock up to and including the time `ms`.
     void hasta(int64_t ms) {
-        while ((frame + 1) * 1000 / 30 <= ms) {
-            ++frame;
-            engine.frame(frame * 1000 / 30);
-        }
+        for (int64_t n = siguienteCuadro(); n * 1000 / 30 <= ms; ++n) motor.frame(n * 1000 / 30);
     }
-    void avanzar(int64_t ms) { hasta(engine.now() + ms); }
+    // Every frame of the app's clock in the next `ms`.
+    void avanzar(int64_t ms) { hasta(motor.now() + ms); }
+    // The app's next frame.
+    void unCuadro() { motor.frame(siguienteCuadro() * 1000 / 30); }
+    // Frames 33 ms apart, the last exactly `ms` from now, off the app's beat: for a look at the
+    // moment `ms` itself, however it falls between the app's frames.
+    void avanzarJusto(int64_t ms) {
+        const int64_t fin = motor.now() + ms;
+        while (motor.now() < fin) motor.frame(std::min<int64_t>(fin, motor.now() + 1000 / 30));
+    }
 
-    bool sono(const std::string& file) const {
-        for (auto& f : audio.played)
-            if (f == file) return true;
-        return false;
-    }
+    // ---- touches ----
+
+    void tocar(eng::Phase fase, float x, float y) { motor.touch(fase, x, y); }
     void tap(float x, float y) {
-        engine.touch(eng::Phase::Began, x, y);
-        engine.touch(eng::Phase::Ended, x, y);
+        tocar(eng::Phase::Began, x, y);
+        tocar(eng::Phase::Ended, x, y);
+    }
+
+    // ---- what came out ----
+
+    // The sound was played since the sounds were last taken.
+    bool sono(const std::string& file) const {
+        return std::find(audio.played.begin(), audio.played.end(), file) != audio.played.end();
+    }
+    // Takes the sounds played so far and counts the glass chimes among them.
+    int sonidosCristal() {
+        int n = 0;
+        for (auto& s : audio.take()) n += s.rfind("cristal", 0) == 0;
+        return n;
+    }
+    // The saved file as it stands; empty when there is none.
+    std::string archivo() const {
+        std::ifstream f(documentos / "data.txt", std::ios::binary);
+        std::stringstream s;
+        s << f.rdbuf();
+        return s.str();
+    }
+
+    // The board of a level as the run builds it, made the one in play.
+    Tablero& tablero(int nivel) {
+        juego.tablero1.reset();
+        juego.tablero1 = std::make_unique<Tablero>(juego, nivel);
+        return *juego.tablero1;
+    }
+
+    const Opciones opciones;
+    eng::HeadlessPlatform plataforma;
+    eng::RecordingAudio audio;
+    eng::EstimatedFonts estimadas;
+    std::unique_ptr<eng::TtfFonts> letras;  // only with `letrasDelSistema`
+    eng::Engine motor;
+    Juego juego;
+
+private:
+    static eng::DeviceInfo dispositivo(const Opciones& o) {
+        eng::DeviceInfo info;
+        info.pixelWidth = o.ancho;
+        info.pixelHeight = o.alto;
+        info.model = o.modelo;
+        info.language = o.idioma;
+        return info;
+    }
+    static eng::Viewport vista(const Opciones& o) { return eng::Viewport::fit(o.ancho, o.alto); }
+    // The first frame of the app's clock after now.
+    int64_t siguienteCuadro() const {
+        int64_t n = motor.now() * 30 / 1000;
+        while (n * 1000 / 30 <= motor.now()) ++n;
+        return n;
     }
 };
+
+// A touch phase as the engine hands it to a handler.
+inline eng::TouchEvent toque(eng::Phase fase, float x = 0, float y = 0) {
+    eng::TouchEvent e;
+    e.phase = fase;
+    e.x = e.xStart = x;
+    e.y = e.yStart = y;
+    return e;
+}
 
 }  // namespace zelmor::prueba

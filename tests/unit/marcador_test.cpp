@@ -4,7 +4,7 @@
 
 #include "game/rules/marcador.hpp"
 #include "game/rules/shownumero.hpp"
-#include "juego_de_prueba.hpp"
+#include "tests/unit/juego_de_prueba.hpp"
 
 namespace zelmor {
 namespace {
@@ -23,7 +23,9 @@ TEST(Shownumero, RoundsCarriesAndNeverShowsANegativeDecimalPart) {
     for (const Caso& c : casos) EXPECT_EQ(shownumero(c.x, c.d), c.texto) << c.x << " with " << c.d;
 }
 
-using Marcadores = prueba::JuegoDePrueba;
+struct Marcadores : ::testing::Test, prueba::JuegoDePrueba {
+    Marcadores() : JuegoDePrueba({.arrancar = false}) {}
+};
 
 TEST_F(Marcadores, PennantDropsWithABounceAndLiftsBackAboveTheScreen) {
     eng::Node& g = *juego.marcador->gbannergameover;

@@ -2,20 +2,18 @@
 // tap area across a pause.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "game/board/tablero.hpp"
 #include "game/rules/marcador.hpp"
 #include "game/ui/boton.hpp"
 #include "game/ui/pausa.hpp"
 #include "game/ui/tarjeta.hpp"
-#include "juego_de_prueba.hpp"
+#include "tests/unit/juego_de_prueba.hpp"
 
 namespace zelmor {
 namespace {
 
-struct Pausas : prueba::JuegoDePrueba {
+struct Pausas : ::testing::Test, prueba::JuegoDePrueba {
+    Pausas() : JuegoDePrueba({.arrancar = false}) {}
     int tics = 0;
     Pausa& pausa() { return *juego.objpausa; }
     TarjetaNivel& tarjeta() { return *juego.tarjeta; }
@@ -29,7 +27,7 @@ struct Pausas : prueba::JuegoDePrueba {
         juego.gstatusbar->visible = true;
         juego.fasejuego = kJugando;
         juego.estajugando = true;
-        juego.tmrreloj = engine.timers().every(1000, [this] { tics++; });
+        juego.tmrreloj = motor.timers().every(1000, [this] { tics++; });
     }
     // The card as the run shows it: unfolded, with its tap enabled 500 ms later.
     void mostrarTarjeta(int nivel) {
@@ -37,13 +35,7 @@ struct Pausas : prueba::JuegoDePrueba {
         juego.partida.nivel = nivel;
         juego.fasejuego = kTarjeta;
         tarjeta().mostrartarjeta(nivel, 40);
-        engine.timers().after(500, [this] { tarjeta().Activabotrectangulo(); });
-    }
-    std::string archivo() {
-        std::ifstream f(docs / "data.txt");
-        std::stringstream s;
-        s << f.rdbuf();
-        return s.str();
+        motor.timers().after(500, [this] { tarjeta().Activabotrectangulo(); });
     }
 };
 
@@ -55,13 +47,13 @@ TEST_F(Pausas, NothingHappensWhileALevelEndsOrAfterTheClockRanOut) {
         EXPECT_FALSE(juego.juegodetenido) << fase;
         EXPECT_FALSE(juego.gpausa->visible) << fase;
         EXPECT_TRUE(juego.gmarcadores->visible) << fase;
-        EXPECT_FALSE(engine.timers().paused(juego.tmrreloj)) << fase;
+        EXPECT_FALSE(motor.timers().paused(juego.tmrreloj)) << fase;
     }
 }
 
 TEST_F(Pausas, APausedLevelKeepsWhatWasLeftOfItsClockTick) {
     nivelEnJuego(2);
-    juego.tmrinicio = engine.timers().after(3000, [] {});
+    juego.tmrinicio = motor.timers().after(3000, [] {});
     hasta(1400);  // one tick, and 600 ms to the next
     ASSERT_EQ(tics, 1);
     pausa().hacerpausa();
@@ -70,7 +62,7 @@ TEST_F(Pausas, APausedLevelKeepsWhatWasLeftOfItsClockTick) {
     EXPECT_TRUE(juego.gpausa->visible);
     for (eng::Node* capa : {juego.gmarcadores, juego.gstatusbar, juego.gbrillos, juego.tablero1->capa})
         EXPECT_FALSE(capa->visible) << capa->name;
-    EXPECT_TRUE(engine.timers().paused(juego.tmrinicio));
+    EXPECT_TRUE(motor.timers().paused(juego.tmrinicio));
 
     avanzar(10000);
     EXPECT_EQ(tics, 1);
@@ -89,11 +81,11 @@ TEST_F(Pausas, APausedLevelKeepsWhatWasLeftOfItsClockTick) {
 TEST_F(Pausas, ResumeLeavesAloneATimerThatWasHeldBeforeThePause) {
     nivelEnJuego(3);
     hasta(500);
-    engine.timers().pause(juego.tmrreloj);  // a completed board holds its clock
+    motor.timers().pause(juego.tmrreloj);  // a completed board holds its clock
     pausa().hacerpausa();
     pausa().hacerpausa();  // the app suspended while already paused
     pausa().resume();
-    EXPECT_TRUE(engine.timers().paused(juego.tmrreloj));
+    EXPECT_TRUE(motor.timers().paused(juego.tmrreloj));
 }
 
 TEST_F(Pausas, APauseOverTheLevelCardHidesItAndResumeBringsItBackTappable) {
@@ -171,7 +163,7 @@ TEST_F(Pausas, ExitCountsTheLevelAmongTheRecentOnesOnlyFromTheHorseshoeLevel) {
         EXPECT_FALSE(juego.estaenpausa);
         EXPECT_FALSE(juego.juegodetenido);
         EXPECT_FALSE(juego.gpausa->visible);
-        EXPECT_FALSE(engine.timers().exists(juego.tmrreloj));
+        EXPECT_FALSE(motor.timers().exists(juego.tmrreloj));
         if (nivel < juego._nivelherradura) {
             EXPECT_EQ(juego.ultimolevel, antes);
             EXPECT_EQ(archivo(), guardado);
@@ -188,11 +180,11 @@ TEST_F(Pausas, TheSoundButtonSwitchesAsTheFingerLands) {
     EXPECT_EQ(icono.frames.at(size_t(icono.frame)), "sound_on.png");
     nivelEnJuego(2);
     pausa().hacerpausa();
-    engine.touch(eng::Phase::Began, juego._W / 2, 155);
+    motor.touch(eng::Phase::Began, juego._W / 2, 155);
     EXPECT_EQ(juego.sonidoactivo, -1);
     EXPECT_FLOAT_EQ(audio.volume, 0);
     EXPECT_EQ(icono.frames.at(size_t(icono.frame)), "sound_off.png");
-    engine.touch(eng::Phase::Ended, juego._W / 2, 155);
+    motor.touch(eng::Phase::Ended, juego._W / 2, 155);
     EXPECT_EQ(juego.sonidoactivo, -1);  // the lift does not switch it back
     tap(juego._W / 2, 155);
     EXPECT_EQ(juego.sonidoactivo, 1);

@@ -1,8 +1,7 @@
 // The players screens: casing and trimming of names over UTF-8, closing the gap of a deleted
 // slot, and what the screens do with the keyboard, the selection, the saved file and the
 // ghosts. The long flows are scenario files (players_*.sim).
-#include <fstream>
-#include <sstream>
+#include <gtest/gtest.h>
 
 #include "engine/headless/headless_platform.hpp"
 #include "game/players/editarjugador.hpp"
@@ -10,13 +9,12 @@
 #include "game/players/pantallajugadores.hpp"
 #include "game/shell/menu.hpp"
 #include "game/ui/boton.hpp"
-#include "tests/unit/ui_juego.hpp"
+#include "tests/unit/juego_de_prueba.hpp"
 
 namespace zelmor {
 namespace {
 
-using pruebaui::Dispositivo;
-using pruebaui::JuegoDePrueba;
+using prueba::JuegoDePrueba;
 
 TEST(PlayersNames, FirstLetterUpAndTheRestDownInEveryCasedScript) {
     const std::pair<const char*, const char*> casos[] = {
@@ -104,7 +102,7 @@ TEST(PlayersDelete, SlotsBelowMoveUpAndTheOwnerIsEmptiedInPlace) {
 }
 
 TEST(PlayersScreens, TheKeyboardComesUpOnlyForAnEmptyFieldOfAnotherSlot) {
-    JuegoDePrueba j(Dispositivo{}, "nombre1=Rook|bestscore1=10|nombre2=Ana|version=115|");
+    JuegoDePrueba j({.datos = "nombre1=Rook|bestscore1=10|nombre2=Ana|version=115|"});
     EditarJugador& e = *j->editarjugadores;
     struct Caso {
         int slot;
@@ -145,33 +143,26 @@ TEST(PlayersScreens, TypingIsCutAndCleanedByTheGameWhicheverFieldTypes) {
     EXPECT_FALSE(campo.focused());
 }
 
-std::string archivo(const JuegoDePrueba& j) {
-    std::ifstream f(j.documentos / "data.txt", std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
 TEST(PlayersScreens, ANameReachesTheFileOnlyWhenThePlayersScreenIsConfirmed) {
-    JuegoDePrueba j(Dispositivo{}, "nombre1=Rook|bestscore1=10|version=115|");
+    JuegoDePrueba j({.datos = "nombre1=Rook|bestscore1=10|version=115|"});
     j->menu->limpiarPantalla();
     j.avanzar(800);
     EditarJugador& e = *j->editarjugadores;
     PantallaJugadores& p = *j->objscreenplayers;
-    const std::string antes = archivo(j);
+    const std::string antes = j.archivo();
     e.editarJugador(2);
     j.avanzar(600);
     e.campo->setText("ana");
     e.ok();
     j.avanzar(600);
     EXPECT_EQ(j->jugadores[2].nombre, "Ana");
-    EXPECT_EQ(archivo(j), antes);
+    EXPECT_EQ(j.archivo(), antes);
     EXPECT_TRUE(p.capa->visible);
     EXPECT_FALSE(j->rankingactualizado);
     j->rankingactualizado = true;
     p.ok();
-    EXPECT_NE(archivo(j).find("nombre2=Ana|"), std::string::npos);
-    EXPECT_NE(archivo(j).find("jugadorseleccionado=2|"), std::string::npos);
+    EXPECT_NE(j.archivo().find("nombre2=Ana|"), std::string::npos);
+    EXPECT_NE(j.archivo().find("jugadorseleccionado=2|"), std::string::npos);
     EXPECT_EQ(j->partida.jugador, &j->jugadores[2]);
     EXPECT_FALSE(j->rankingactualizado);  // another player plays now
     EXPECT_FALSE(p.capa->visible);
@@ -190,7 +181,7 @@ TEST(PlayersScreens, ANameReachesTheFileOnlyWhenThePlayersScreenIsConfirmed) {
 }
 
 TEST(PlayersScreens, OkWaitsForTheMenuToHaveGone) {
-    JuegoDePrueba j(Dispositivo{}, "nombre1=Rook|bestscore1=10|version=115|");
+    JuegoDePrueba j({.datos = "nombre1=Rook|bestscore1=10|version=115|"});
     PantallaJugadores& p = *j->objscreenplayers;
     j->menu->limpiarPantalla();
     p.seleccionarJugadores();
@@ -204,7 +195,7 @@ TEST(PlayersScreens, OkWaitsForTheMenuToHaveGone) {
 }
 
 TEST(PlayersScreens, OkOnAFreeSlotAsksForItsNameFirst) {
-    JuegoDePrueba j(Dispositivo{}, "nombre1=Rook|bestscore1=10|version=115|");
+    JuegoDePrueba j({.datos = "nombre1=Rook|bestscore1=10|version=115|"});
     j->menu->limpiarPantalla();
     j.avanzar(800);
     PantallaJugadores& p = *j->objscreenplayers;
@@ -229,17 +220,17 @@ TEST(PlayersScreens, DeletingKeepsTheGhostsWhileSomebodyElseHasAScore) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.datos);
-        JuegoDePrueba j(Dispositivo{}, c.datos);
+        JuegoDePrueba j({.datos = c.datos});
         EditarJugador& e = *j->editarjugadores;
         e.editarJugador(2);
         j.avanzar(600);
         e.borrar();
-        ASSERT_NE(j.plataforma->openAlert(), nullptr);
-        j.plataforma->answer(2);
+        ASSERT_NE(j.plataforma.openAlert(), nullptr);
+        j.plataforma.answer(2);
         EXPECT_EQ(j->jugadores[2].nombre, "");
         EXPECT_EQ(j->nfantasmas, c.nfantasmas);
         EXPECT_EQ(j->zerarranking, c.zerarranking);
-        EXPECT_NE(archivo(j).find("nfantasmas=" + std::to_string(c.nfantasmas) + "|"), std::string::npos);
+        EXPECT_NE(j.archivo().find("nfantasmas=" + std::to_string(c.nfantasmas) + "|"), std::string::npos);
     }
 }
 

@@ -2,12 +2,14 @@
 // size by its length in bytes, the modes, and the pair's promotion.
 #include "game/ui/bannernivel.hpp"
 
-#include "tests/unit/ui_juego.hpp"
+#include <gtest/gtest.h>
+
+#include "tests/unit/juego_de_prueba.hpp"
 
 namespace zelmor {
 namespace {
 
-using pruebaui::JuegoDePrueba;
+using prueba::JuegoDePrueba;
 
 TEST(UiBannerNivel, ClassNameSizeCountsBytes) {
     const std::pair<std::string, float> casos[] = {

@@ -2,13 +2,15 @@
 // look and how a touch reaches the screen's own handler.
 #include "game/ui/boton.hpp"
 
+#include <gtest/gtest.h>
+
 #include "game/ui/sparkle.hpp"
-#include "tests/unit/ui_juego.hpp"
+#include "tests/unit/juego_de_prueba.hpp"
 
 namespace zelmor {
 namespace {
 
-using pruebaui::JuegoDePrueba;
+using prueba::JuegoDePrueba;
 
 struct UiBoton : ::testing::Test {
     JuegoDePrueba j;

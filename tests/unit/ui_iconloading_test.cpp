@@ -1,14 +1,16 @@
 // The loading spinner turns while loading, stops and clears when loaded, and goes when removed.
 #include "game/ui/iconloading.hpp"
 
-#include "tests/unit/ui_juego.hpp"
+#include <gtest/gtest.h>
+
+#include "tests/unit/juego_de_prueba.hpp"
 
 namespace zelmor {
 namespace {
 
 TEST(UiIconLoading, TurnsATwelfthEveryTenthOfASecondUntilLoaded) {
-    pruebaui::JuegoDePrueba j;
-    IconLoading icono(*j.motor, *j->gfondonegro);
+    prueba::JuegoDePrueba j;
+    IconLoading icono(j.motor, *j->gfondonegro);
     icono.loading();
     EXPECT_EQ(icono.capa.alpha, 1);
     j.avanzar(1220);  // twelve turns: a full circle starts again from 0

@@ -1,14 +1,16 @@
 // The ranking frame: the cup signboard's drop, its one-tap cup, and the frame's Play.
 #include "game/shell/marcobugambilias.hpp"
 
+#include <gtest/gtest.h>
+
 #include "game/ui/boton.hpp"
-#include "tests/unit/ui_juego.hpp"
+#include "tests/unit/juego_de_prueba.hpp"
 
 namespace zelmor {
 namespace {
 
-using pruebaui::JuegoDePrueba;
-using pruebaui::toque;
+using prueba::JuegoDePrueba;
+using prueba::toque;
 
 struct UiMarco : ::testing::Test {
     JuegoDePrueba j;

@@ -2,17 +2,18 @@
 // Play guard, the Time Attack gate, hiding and showing, and the name pulse.
 #include "game/shell/menu.hpp"
 
+#include <gtest/gtest.h>
+
 #include "game/shell/statusbar.hpp"
 #include "game/ui/boton.hpp"
 #include "game/ui/sparkle.hpp"
-#include "tests/unit/ui_juego.hpp"
+#include "tests/unit/juego_de_prueba.hpp"
 
 namespace zelmor {
 namespace {
 
-using pruebaui::Dispositivo;
-using pruebaui::JuegoDePrueba;
-using pruebaui::toque;
+using prueba::JuegoDePrueba;
+using prueba::toque;
 
 TEST(UiMenu, ButtonsStandByEditionAndScreen) {
     struct Caso {
@@ -29,7 +30,7 @@ TEST(UiMenu, ButtonsStandByEditionAndScreen) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.deluxe ? "deluxe " : "free ") + std::to_string(c.alto));
-        JuegoDePrueba j(Dispositivo{.alto = c.alto, .deluxe = c.deluxe});
+        JuegoDePrueba j({.alto = c.alto, .banderas = {.isdeluxe = c.deluxe}});
         j->jugadores[1].bestscore = 100;  // so that Ranking shows
         j->herradurasgastadas = 1;
         Menu& m = *j->menu;
@@ -53,7 +54,7 @@ TEST(UiMenu, ButtonsStandByEditionAndScreen) {
 TEST(UiMenu, ButtonWidthsFollowTheLanguageAtStartUp) {
     for (auto [idioma, ancho] : {std::pair{"en", 180.f}, {"ru", 200.f}, {"el-GR", 200.f}, {"es", 180.f}}) {
         SCOPED_TRACE(idioma);
-        JuegoDePrueba j(Dispositivo{.idioma = idioma});
+        JuegoDePrueba j({.idioma = idioma});
         const Menu& m = *j->menu;
         EXPECT_EQ(m.anchobotones, ancho);
         EXPECT_EQ(m.botonranking->rectangulo->width, ancho);
@@ -202,22 +203,22 @@ TEST(UiMenu, PlayIsReachedByATapOnTheButton) {
 }
 
 TEST(UiMenu, TimeAttackIsLockedUntilLevelEight) {
-    JuegoDePrueba j(Dispositivo{.deluxe = true});
+    JuegoDePrueba j({.banderas = {.isdeluxe = true}});
     j.avanzar(400);
     Boton& ta = *j->menu->botontimeattack;
     j->jugadores[1].bestlevel = 7;
     j->juegodetenido = true;
     ta.touch(ta, toque(eng::Phase::Ended));
-    const auto* alerta = j.plataforma->openAlert();
+    const auto* alerta = j.plataforma.openAlert();
     ASSERT_NE(alerta, nullptr);
     EXPECT_EQ(alerta->message, "Complete level 7 to unlock !");
     EXPECT_EQ(alerta->buttons, std::vector<std::string>{"Ok"});
     EXPECT_FALSE(j->juegodetenido);
-    EXPECT_TRUE(j.plataforma->answer(1));
+    EXPECT_TRUE(j.plataforma.answer(1));
 
     j->jugadores[1].bestlevel = 8;
     ta.touch(ta, toque(eng::Phase::Ended));
-    EXPECT_EQ(j.plataforma->openAlert(), nullptr);
+    EXPECT_EQ(j.plataforma.openAlert(), nullptr);
 }
 
 TEST(UiMenu, LabelsShrinkForTheLongerLanguages) {

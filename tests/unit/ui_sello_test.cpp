@@ -1,14 +1,16 @@
 // The ranking stamp: medal or plain seal, the number's size, and sparkles over medals only.
 #include "game/ui/sello.hpp"
 
+#include <gtest/gtest.h>
+
 #include "game/ui/sparkle.hpp"
-#include "tests/unit/ui_juego.hpp"
+#include "tests/unit/juego_de_prueba.hpp"
 
 namespace zelmor {
 namespace {
 
 TEST(UiSello, PictureNumberAndSparkleFollowThePosition) {
-    pruebaui::JuegoDePrueba j;
+    prueba::JuegoDePrueba j;
     struct Caso {
         int n;
         const char* imagen;

@@ -2,12 +2,14 @@
 // a counted run stops by itself, and a removed field stops stepping.
 #include "game/ui/sparkle.hpp"
 
-#include "tests/unit/ui_juego.hpp"
+#include <gtest/gtest.h>
+
+#include "tests/unit/juego_de_prueba.hpp"
 
 namespace zelmor {
 namespace {
 
-using pruebaui::JuegoDePrueba;
+using prueba::JuegoDePrueba;
 
 struct UiSparkle : ::testing::Test {
     JuegoDePrueba j;

@@ -2,13 +2,15 @@
 // name-class cross-fade, and its pause area.
 #include "game/shell/statusbar.hpp"
 
+#include <gtest/gtest.h>
+
 #include "game/shell/menu.hpp"
-#include "tests/unit/ui_juego.hpp"
+#include "tests/unit/juego_de_prueba.hpp"
 
 namespace zelmor {
 namespace {
 
-using pruebaui::JuegoDePrueba;
+using prueba::JuegoDePrueba;
 
 TEST(UiStatusBar, BuiltHiddenWithItsItemsFaint) {
     JuegoDePrueba j;
