@@ -2,29 +2,14 @@
 // a level in play.
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
-
-#include "engine/engine.hpp"
-#include "engine/headless/headless_platform.hpp"
-#include "game/shell/juego.hpp"
+#include "tests/unit/juego_de_prueba.hpp"
 
 namespace {
 
-struct Arranque : ::testing::Test {
-    std::filesystem::path docs = [] {
-        std::string t = (std::filesystem::temp_directory_path() / "zelmor-capas-XXXXXX").string();
-        return std::filesystem::path(::mkdtemp(t.data()));
-    }();
-    eng::HeadlessPlatform platform{docs};
-    eng::RecordingAudio audio;
-    eng::EstimatedFonts fonts;
-    eng::Engine engine{platform, audio, fonts, eng::Assets{ZELMOR_ASSET_DIR}, eng::Viewport::fit(640, 960)};
-    zelmor::Juego juego{engine, zelmor::BuildFlags{}, 1};
-    ~Arranque() override {
-        std::error_code ec;
-        std::filesystem::remove_all(docs, ec);
-    }
-};
+using zelmor::kNumSonidos;
+using zelmor::kSonidos;
+
+struct Arranque : ::testing::Test, zelmor::prueba::JuegoDePrueba {};
 
 TEST_F(Arranque, LayersStandInTheirOrderWithTheMovedOnesInsideTheirHosts) {
     // glogo and gbotones went into gmenu, gbannerstatusbar into gstatusbar; gtablero goes into
@@ -34,7 +19,7 @@ TEST_F(Arranque, LayersStandInTheirOrderWithTheMovedOnesInsideTheirHosts) {
         "gbrillosr", "granking", "gcompartirfijo", "glogrosfijo", "gsettingsfijo", "gvidasfijo", "greintentarfijo",
         "gdestellos", "gplus", "gfrentemax", "gstatusbar", "galerta2", "galerta", "gfondonegro"};
     std::vector<std::string> nombres;
-    for (auto& c : engine.root().children())
+    for (auto& c : motor.root().children())
         if (!c->name.empty() && c->name[0] == 'g') nombres.push_back(c->name);
     EXPECT_EQ(nombres, raiz);
     EXPECT_EQ(juego.glogo->parent(), juego.gmenu);
@@ -44,16 +29,16 @@ TEST_F(Arranque, LayersStandInTheirOrderWithTheMovedOnesInsideTheirHosts) {
 }
 
 TEST_F(Arranque, ASuspendOnTheMenuOpensNoPause) {
-    engine.systemEvent(eng::SystemEvent::ApplicationSuspend);
+    motor.systemEvent(eng::SystemEvent::ApplicationSuspend);
     EXPECT_FALSE(juego.juegodetenido);
     EXPECT_FALSE(juego.gpausa->visible);
 }
 
 TEST_F(Arranque, TenChannelsAreReservedAndEverySoundOfTheTableIsLoaded) {
     EXPECT_EQ(audio.reserved, 10);
-    for (int i = 0; i < zelmor::kNumSonidos; ++i)
-        EXPECT_NE(std::find(audio.loaded.begin(), audio.loaded.end(), zelmor::kSonidos[i]), audio.loaded.end())
-            << zelmor::kSonidos[i];
+    for (int i = 0; i < kNumSonidos; ++i)
+        EXPECT_NE(std::find(audio.loaded.begin(), audio.loaded.end(), kSonidos[i]), audio.loaded.end())
+            << kSonidos[i];
 }
 
 }  // namespace
