@@ -313,12 +313,22 @@ void SceneRenderer::drawPlaceholder(float w, float h, const Affine& t, float alp
     flush();
 }
 
-const SceneRenderer::TextPicture* SceneRenderer::textPicture(const Node& n) {
-    const TextKeyView key{n.text, n.fontSize, n.wrapWidth, viewport_.scale, n.align};
+// A text is drawn into a picture at the pixels it is shown at, never finer than the viewport's,
+// in half-octave steps, so a text shown scaled down (the clock is set large and shown at a
+// quarter) costs the pixels it covers and a scale transition draws it only a few times.
+float SceneRenderer::textScale(const Affine& t) const {
+    const float v = viewport_.scale, shown = pixelsPerUnit(t);
+    if (!(shown < v * 0.99f)) return v;
+    const float halfOctaves = std::max(std::ceil(std::log2(shown / v) * 2), -12.f);
+    return v * std::exp2(halfOctaves / 2);
+}
+
+const SceneRenderer::TextPicture* SceneRenderer::textPicture(const Node& n, float scale) {
+    const TextKeyView key{n.text, n.fontSize, n.wrapWidth, scale, n.align};
     auto it = texts_.find(key);
     if (it == texts_.end()) {
         TextPicture tp;
-        if (SDL_Surface* s = text_->rasterize(n.text, n.fontSize, n.wrapWidth, n.align, viewport_.scale)) {
+        if (SDL_Surface* s = text_->rasterize(n.text, n.fontSize, n.wrapWidth, n.align, scale)) {
             ++rasters_;
             tp.texture = SDL_CreateTextureFromSurface(renderer_, s);
             tp.w = s->w;
@@ -329,7 +339,7 @@ const SceneRenderer::TextPicture* SceneRenderer::textPicture(const Node& n) {
                 SDL_SetTextureScaleMode(tp.texture, SDL_ScaleModeLinear);
             }
         }
-        it = texts_.emplace(TextKey{n.text, n.fontSize, n.wrapWidth, viewport_.scale, n.align}, tp).first;
+        it = texts_.emplace(TextKey{n.text, n.fontSize, n.wrapWidth, scale, n.align}, tp).first;
     }
     it->second.lastUsed = frame_;
     return &it->second;
@@ -348,10 +358,11 @@ void SceneRenderer::forgetOldTexts() {
 
 void SceneRenderer::drawText(const Node& n, const Affine& t, float alpha) {
     if (!text_ || n.text.empty()) return;
-    const TextPicture* tp = textPicture(n);
+    const float scale = textScale(t);
+    const TextPicture* tp = textPicture(n, scale);
     if (!tp->texture) return;
     Vec2 s = n.contentSize();
-    if (s.x <= 0 || s.y <= 0) s = {float(tp->w) / viewport_.scale, float(tp->h) / viewport_.scale};  // not in an engine
+    if (s.x <= 0 || s.y <= 0) s = {float(tp->w) / scale, float(tp->h) / scale};  // not in an engine
     // the colour tints the white picture, so a change of colour never draws the text again
     quad(t, 0, 0, s.x, s.y, tint(n.color, alpha));
     flush(tp->texture);

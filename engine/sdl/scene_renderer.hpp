@@ -81,7 +81,8 @@ private:
     void drawPlaceholder(float w, float h, const Affine& t, float alpha);
 
     SDL_Texture* picture(const std::string& file);
-    const TextPicture* textPicture(const Node& n);
+    float textScale(const Affine& t) const;
+    const TextPicture* textPicture(const Node& n, float scale);
     void forgetOldTexts();
 
     // geometry of one shape, flushed to the renderer

@@ -1,8 +1,10 @@
 // A frame in the steady state allocates nothing, loads no picture and draws no text into a
 // picture again: many frames of level 8 in play, with jumps, wrong taps and the board's glow
 // setting every effect going, are run and drawn while this program's own global operator new
-// counts allocations. A frame that shows a picture, or a text content at a size, for the first
-// time may load or rasterise it, and so allocate; every other frame must not.
+// counts allocations. The steady state starts once every effect has played once (a text that
+// grows or shrinks is drawn at the sizes it is shown at); from then on a frame that shows a
+// picture, or a text content at a size, for the first time may load or rasterise it, and so
+// allocate, and every other frame must not.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -180,7 +182,7 @@ TEST_F(FrameAlloc, AFrameOfALevelInPlayAllocatesNothingAndLoadsNothingAgain) {
 
     int contados = 0, nuevos = 0;
     size_t transiciones = 0;  // the most transitions running at once: proof the effects are up
-    for (int ronda = 0; ronda < 8; ++ronda) {
+    for (int ronda = 0; ronda < 9; ++ronda) {  // round 0 gets every effect going once
         // a jump (glow on the knight, glints, the score pop-up), a wrong tap on the knight's own
         // square (the error glow), and every other round the whole board's glow
         saltar();
@@ -190,6 +192,7 @@ TEST_F(FrameAlloc, AFrameOfALevelInPlayAllocatesNothingAndLoadsNothingAgain) {
         for (int i = 0; i < 45; ++i) {
             const size_t rasters = escena.textRasters(), dibujos = escena.cachedPictures();
             const Cuenta c = unFrame();
+            if (ronda == 0) continue;
             if (c.nuevo) {
                 ++nuevos;
                 continue;
