@@ -52,8 +52,8 @@ void Engine::forget(const Node& node) {
 }
 
 namespace {
-bool contains(const Node& n, Vec2 p) {
-    const Vec2 local = n.worldTransform().inverse().apply(p);
+bool contains(const Node& n, const Affine& toContent, Vec2 p) {
+    const Vec2 local = toContent.inverse().apply(p);
     const Vec2 s = n.contentSize();
     if (n.kind() == Kind::Line) {
         // a line is touched within half its width of a segment
@@ -72,23 +72,27 @@ bool contains(const Node& n, Vec2 p) {
 }  // namespace
 
 // Front to back: a group's children from the last, then the group itself. A group is "hit"
-// when one of its touchable descendants is under the point.
-void Engine::collectTouchTargets(Node& node, Vec2 p, bool ancestorsTouchable, std::vector<Node*>& out, bool& hit) {
+// when one of its touchable descendants is under the point. Each node's transform is its
+// parent's times its own, made once on the way down (a tap was spending most of its time
+// walking up from every node to the root).
+void Engine::collectTouchTargets(Node& node, const Affine& parentToContent, Vec2 p, bool ancestorsTouchable,
+                                 std::vector<Node*>& out, bool& hit) {
     hit = false;
     const bool selfShown = node.visible && node.alpha > 0;
     if (node.kind() == Kind::Group) {
         if (!selfShown || !ancestorsTouchable) return;  // a hidden or transparent group takes nothing
+        const Affine toContent = parentToContent * node.localTransform();
         const auto& kids = node.children();
         for (size_t i = kids.size(); i-- > 0;) {
             bool childHit = false;
-            collectTouchTargets(*kids[i], p, true, out, childHit);
+            collectTouchTargets(*kids[i], toContent, p, true, out, childHit);
             hit = hit || childHit;
         }
         if (hit && node.onTouch) out.push_back(&node);
         return;
     }
     if (!(selfShown || node.hitTestable)) return;
-    if (!contains(node, p)) return;
+    if (!contains(node, parentToContent * node.localTransform(), p)) return;
     hit = true;
     if (node.onTouch) out.push_back(&node);
 }
@@ -114,7 +118,7 @@ void Engine::touch(Phase phase, float x, float y) {
     }
     targets_.clear();
     bool hit = false;
-    collectTouchTargets(*root_, {x, y}, true, targets_, hit);
+    collectTouchTargets(*root_, Affine{}, {x, y}, true, targets_, hit);
     for (Node* n : targets_) {
         if (n->removed() || !n->onTouch) continue;  // removed by a handler before it
         TouchHandler handler = n->onTouch;

@@ -75,7 +75,8 @@ public:
     size_t nodesAwaitingRelease() const { return graveyard_.size(); }
 
 private:
-    void collectTouchTargets(Node& node, Vec2 p, bool ancestorsTouchable, std::vector<Node*>& out, bool& hit);
+    void collectTouchTargets(Node& node, const Affine& parentToContent, Vec2 p, bool ancestorsTouchable,
+                             std::vector<Node*>& out, bool& hit);
 
     Platform& platform_;
     Audio& audio_;

@@ -109,7 +109,9 @@ Vec2 Node::contentSize() const {
 }
 
 Affine Node::localTransform() const {
-    Affine t = Affine::translate(x, y) * Affine::rotateDegrees(rotation) * Affine::scale(xScale, yScale);
+    Affine t = Affine::translate(x, y);
+    if (rotation != 0) t = t * Affine::rotateDegrees(rotation);  // most nodes are not turned: no sine
+    t = t * Affine::scale(xScale, yScale);
     if (kind_ == Kind::Group || kind_ == Kind::Line) return t;
     const Vec2 s = contentSize();
     return t * Affine::translate(-anchorX * s.x, -anchorY * s.y);
