@@ -157,13 +157,13 @@ def _duration(p):
 def _frequency_curve(p, f, shift, length, rng):
     """Per-sample pitch of a tone: the note, a glide "a>b>c" or points "t:Hz,...", with
     vibrato `vib=rate:semitones[:semitones at the end]` and a slow random `wander=semitones`."""
-    spec = p.get("f", "")
+    notes = p.get("f", "")
     if f is not None:
         curve = [f] * length
-    elif ":" in spec:
-        curve = [v * shift for v in dsp.breakpoints(_points(spec), length)]
+    elif ":" in notes:
+        curve = [v * shift for v in dsp.breakpoints(_points(notes), length)]
     else:
-        curve = [v * shift for v in dsp.glide([dsp.pitch(v) for v in spec.split(">")], length)]
+        curve = [v * shift for v in dsp.glide([dsp.pitch(v) for v in notes.split(">")], length)]
     # vibrato and wander are worked out every STEP samples: far finer than the ear follows
     step = 16
     bend = [0.0] * (length // step + 1)
