@@ -83,6 +83,13 @@ void Node::removeChildren() {
     while (!children_.empty()) children_.back()->removeSelf();
 }
 
+bool Node::holds(const Node* other) const {
+    if (this == other) return true;
+    for (const auto& c : children_)
+        if (c->holds(other)) return true;
+    return false;
+}
+
 bool Node::effectivelyVisible() const {
     for (const Node* n = this; n; n = n->parent_)
         if (!n->visible || n->removedFlag_) return false;

@@ -82,6 +82,10 @@ public:
     bool removed() const;  // this node or an ancestor was removed
     void removeChildren();
 
+    // Whether `other` is this node or lies anywhere below it. Compares addresses only, so it is
+    // safe to ask about a node that may already have been released.
+    bool holds(const Node* other) const;
+
     Node* parent() const { return parent_; }
     const std::vector<std::unique_ptr<Node>>& children() const { return children_; }
     Engine* engine() const { return engine_; }

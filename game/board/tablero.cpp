@@ -9,17 +9,6 @@
 
 namespace zelmor {
 
-namespace {
-
-bool contiene(const eng::Node& raiz, const eng::Node* buscado) {
-    if (&raiz == buscado) return true;
-    for (const auto& hijo : raiz.children())
-        if (contiene(*hijo, buscado)) return true;
-    return false;
-}
-
-}  // namespace
-
 Tablero::Tablero(Juego& juego, int n) : juego_(juego) {
     // The level card shows the next level's time; the board's own profile goes last so that
     // the module's current size is this board's.
@@ -100,7 +89,7 @@ Tablero::~Tablero() {
     timers.cancel(mitmreles_);
     // The run may have removed the layer itself (it is then gone, or going, and must not be
     // touched); otherwise the squares' taps would outlive the board they call.
-    if (capa && contiene(juego_.eng.root(), capa)) capa->removeSelf();
+    if (capa && juego_.eng.root().holds(capa)) capa->removeSelf();
 }
 
 bool Tablero::aceptaToques() const {

@@ -33,13 +33,6 @@ constexpr Vuelo kEntradas[6] = {{0, -400.f, -264.f}, {1, 400.f, -200.f}, {2, -40
                                 {3, 600.f, 600.f},   {5, -800.f, {}},    {6, 1200.f, {}}};
 constexpr Vuelo kSalidas[6] = {{0, -400.f, -200.f}, {1, 400.f, -200.f}, {2, -400.f, 600.f},
                                {3, 600.f, 600.f},   {5, -800.f, {}},    {6, 1200.f, {}}};
-
-bool contiene(const eng::Node& raiz, const eng::Node* buscado) {
-    if (&raiz == buscado) return true;
-    for (const auto& hijo : raiz.children())
-        if (contiene(*hijo, buscado)) return true;
-    return false;
-}
 }  // namespace
 
 Nublado::Nublado(Juego& juego, eng::Node& padre) : capa(eng::newGroup(padre)), motor_(juego.eng) {
@@ -67,7 +60,7 @@ Nublado::~Nublado() {
     motor_.timers().cancel(tmrremolino_);
     motor_.timers().cancel(tmrdespejar_);
     // A screen that took the cover into its own layer may have removed it already.
-    if (contiene(motor_.root(), &capa) && capa.name == kNombre) capa.removeSelf();
+    if (motor_.root().holds(&capa) && capa.name == kNombre) capa.removeSelf();
 }
 
 void Nublado::nublar() {
