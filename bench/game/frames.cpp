@@ -130,9 +130,9 @@ private:
 
 // The game as the desktop runs it, but on a clock of its own: a frame every 1000/30 ms of game
 // time, each one drawn at once, so a run takes as long as its drawing does.
-class Partida {
+class WindowedGame {
 public:
-    Partida(floorbench::Window& win, int w, int h, uint64_t seed, const fs::path& docs)
+    WindowedGame(floorbench::Window& win, int w, int h, uint64_t seed, const fs::path& docs)
         : win_(win), vista_(eng::Viewport::fit(w, h)), audio_(ZELMOR_ASSET_DIR), fonts_(vista_.scale),
           platform_(device(w, h), docs, 1767225600), engine_(platform_, audio_, fonts_, eng::Assets(ZELMOR_ASSET_DIR), vista_),
           juego_(engine_, zelmor::BuildFlags{}, seed), scene_(win.renderer, engine_.assets(), &fonts_) {
@@ -259,7 +259,7 @@ private:
 // Level 8 mid-play with everything on at once: half the board painted, the hint showing, the
 // bonus count running a step a frame (the clock and the score change every frame), and the
 // effects fired again and again (glints, glows, error glow, score pop-ups, the board's glow).
-void busy(Partida& p, int frame) {
+void busy(WindowedGame& p, int frame) {
     zelmor::Juego& j = p.juego();
     if (frame == 0) {
         j.tablero1->mostrarflechas();
@@ -312,7 +312,7 @@ int main(int argc, char** argv) {
         floorbench::Window win = floorbench::openWindow(w, h);
         const double rssWindow = rssMb("VmRSS");
         {
-            Partida p(win, w, h, seed, docs);
+            WindowedGame p(win, w, h, seed, docs);
             p.drawing = drawRun;
             const double rssGame = rssMb("VmRSS");
             p.advance(300);
