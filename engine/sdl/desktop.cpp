@@ -1,6 +1,8 @@
 // The window, its events and the paced frame loop.
 #include "engine/sdl/desktop.hpp"
 
+#include <cstdlib>
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -39,6 +41,10 @@ Desktop::Desktop(DesktopOptions options) : options_(std::move(options)) {
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");  // full screen stays while another window has the focus
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");  // the loop paces itself
+    // Without a graphics card, Mesa's software rasteriser spreads every frame over all the
+    // cores; for a 2D game of this size two threads draw a frame in time and spend a third of
+    // the processor the default spends. A player's own setting wins.
+    setenv("LP_NUM_THREADS", "2", 0);
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         throw std::runtime_error(std::string("no display: ") + SDL_GetError());
     int w = 0, h = 0;
