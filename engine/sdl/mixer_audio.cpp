@@ -64,7 +64,10 @@ Mix_Chunk* MixerAudio::chunk(const std::string& file) {
     return c;
 }
 
-void MixerAudio::load(const std::string& file) { chunk(file); }
+// Decoding every sound at start-up kept the menu from showing for 40 ms; a sound is decoded the
+// first time it plays instead (a short effect in well under a millisecond). A missing file is
+// still reported at once.
+void MixerAudio::load(const std::string& file) { assets_.checkSound(file); }
 
 void MixerAudio::play(const std::string& file, int channel) {
     Mix_Chunk* c = chunk(file);

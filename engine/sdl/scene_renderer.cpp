@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <future>
 
 #include "engine/sdl/shapes.hpp"
 
@@ -72,6 +73,7 @@ void SceneRenderer::draw(const Node& root, const Viewport& viewport) {
         pictures_.clear();
         variantScale_ = variantFor(viewport.scale);
     }
+    if (pictures_.empty()) prefetch(root);
     const Affine toPixels{viewport.scale, 0, 0, viewport.scale, viewport.offsetX, viewport.offsetY};
     drawNode(root, toPixels, 1);
     if (frame_ % kSweepEveryFrames == 0) forgetOldTexts();
@@ -265,6 +267,44 @@ void SceneRenderer::fan(const Affine& t, const std::vector<Vec2>& pts, Vec2 cent
 
 void SceneRenderer::triangles(const Affine& t, const std::vector<Vec2>& corners, SDL_Color c) {
     for (Vec2 p : corners) indices_.push_back(vertex(t, p, c));
+}
+
+namespace {
+void shownPictures(const Node& n, std::vector<std::string>& out) {
+    if (!n.visible || n.alpha <= 0) return;
+    if (n.kind() == Kind::Image) out.push_back(n.image);
+    if (n.kind() == Kind::Frames && !n.frames.empty()) out.push_back(n.frames[size_t(n.frame) % n.frames.size()]);
+    for (const auto& c : n.children()) shownPictures(*c, out);
+}
+}  // namespace
+
+// The first frame shows a score of pictures at once: they are decoded side by side on worker
+// threads (only the decoding; textures are made here, on the drawing thread), which took the
+// start-up's longest wait from one after another.
+void SceneRenderer::prefetch(const Node& root) {
+    std::vector<std::string> files;
+    shownPictures(root, files);
+    std::sort(files.begin(), files.end());
+    files.erase(std::unique(files.begin(), files.end()), files.end());
+    std::vector<std::pair<std::string, std::future<SDL_Surface*>>> decoding;
+    for (const auto& file : files) {
+        if (pictures_.count(file) || assets_.checkPicture(file)) continue;
+        const std::string path = assets_.picturePath(file, viewport_.scale).string();
+        decoding.emplace_back(file, std::async(std::launch::async, [path] { return IMG_Load(path.c_str()); }));
+    }
+    for (auto& [file, surface] : decoding) {
+        SDL_Surface* s = surface.get();
+        Picture p;
+        if (s) {
+            p.texture = SDL_CreateTextureFromSurface(renderer_, s);
+            SDL_FreeSurface(s);
+        }
+        if (p.texture) {
+            SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(p.texture, SDL_ScaleModeLinear);
+            pictures_.emplace(file, p);
+        }  // else picture() tries again and reports what is wrong
+    }
 }
 
 SDL_Texture* SceneRenderer::picture(const std::string& file) {

@@ -90,6 +90,7 @@ private:
     void fan(const Affine& t, const std::vector<Vec2>& pts, Vec2 centre, SDL_Color c);
     void triangles(const Affine& t, const std::vector<Vec2>& corners, SDL_Color c);
     void flush(SDL_Texture* texture = nullptr);
+    void prefetch(const Node& root);
     void clipToTarget();
     void addClipped(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, float W, float H);
     int vertex(const Affine& t, Vec2 p, SDL_Color c, float u = 0, float v = 0);

@@ -43,6 +43,10 @@ void* reservarAlineado(std::size_t n, std::align_val_t a) {
 }
 }  // namespace
 
+// These are the replaced global operators themselves, so their free() matches their malloc();
+// GCC cannot see that and warns.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
 void* operator new(std::size_t n) {
     if (void* p = reservar(n)) return p;
     throw std::bad_alloc();
