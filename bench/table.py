@@ -193,8 +193,9 @@ class Bench:
                  f"{self.floor_memory:.0f} MB", f"{self.menu_memory / self.floor_memory:.1f} x", "reported", None)
         self.notes.append(
             f"memory at @2x: {stage['start']:.0f} MB at launch, +{stage['window']:.0f} MB the window and its "
-            f"renderer, +{stage['game']:.0f} MB the start-up (fonts, {m['memory_sounds'][0]} sounds decoded: "
-            f"{float(m['memory_sounds'][1]):.0f} MB), +{stage['menu']:.0f} MB the menu's first frames, "
+            f"renderer, +{stage['game']:.0f} MB the start-up (the faces and every screen; the {m['memory_sounds'][0]} "
+            f"sounds, {float(m['memory_sounds'][1]):.0f} MB decoded, as each first plays), "
+            f"+{stage['menu']:.0f} MB the menu's first frames, "
             f"+{stage['level8']:.0f} MB the run to level 8; {m['memory_pictures'][0]} pictures drawn, "
             f"{float(m['memory_pictures'][1]):.0f} MB as textures. After {BUSY_FRAMES} frames of the bonus count "
             f"(far longer than a real one, a frame per second left on the clock) the peak is {float(m['memory_peak_busy'][0]):.0f} MB")
