@@ -100,24 +100,31 @@ public:
     // Horseshoes: the charge at a level start (the falling horseshoe is a later screen).
     void cobrarHerradura();
 
-    // ---- Seams: where later screens and services plug in. Each does nothing yet. ----
+    // ---- What the run asks of the screens; each is defined beside its screen. ----
     float _minimoalphaarcoiris = 0.6f, _maximoalphaarcoiris = 0.9f;  // rainbow opacity range
-    bool avisarversion = false;                                     // a version notice is due
-    void transicionconnubes(float opacidad, int duracion);  // cloud cover
-    void mostrarIglesias();                                  // scenery poses
+    void transicionconnubes(float opacidad, int duracion);  // cloud cover (game/ui/nublado)
+    void mostrarIglesias();                                  // scenery poses (game/ui/fondo)
     void segundonivel();
     void ocultarIglesias(int d);
     void escuhargaviotas(int f);
-    void showBrillo();                                       // effect pools
+    void showBrillo();                                       // effect pools (game/ui/efectos)
     void showBrilloError();
     void showDestellos(int n);
     void showPlus(const std::string& texto);
     void BrillaTablero(int k);
+    void showvidas();                                        // horseshoes (game/rules/vidas)
+    void controlVidas();
+    void seleccionarJugadores();                             // players screens (game/players)
+    void mostrarmenu();                                      // the main menu (game/shell/pantallas)
+    void hacerpausa();                                       // the pause screen
+    void traducir(const std::string& code);                  // the language switch (game/i18n)
+    void traducirinstrucciones();
+
+    // ---- Seams: where later screens and services plug in (game/shell/costuras.cpp). ----
+    bool avisarversion = false;                              // a version notice is due
     void mostrarayuda3();                                    // help and tutorial
     void PlayAyuda5();
-    void PerderHerradura();                                  // lives
-    void showvidas();
-    void controlVidas();
+    void PerderHerradura();                                  // the falling horseshoe
     void showbannerextra();                                  // adverts
     void ocultarbanner2();
     void showfullscreenAD(const std::string& lugar);
@@ -133,11 +140,6 @@ public:
     void subirRecord();                                      // game network
     void decidirReintento();                                 // try-again credits
     void mostrarReintentar();
-    void seleccionarJugadores();                             // players screens
-    void mostrarmenu();                                      // the main menu
-    void hacerpausa();                                       // the pause screen
-    void traducir(const std::string& code);                  // the language switch
-    void traducirinstrucciones();
 
 private:
     void arrancar();
