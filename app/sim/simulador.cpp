@@ -6,7 +6,6 @@
 #include <fstream>
 #include <functional>
 #include <ostream>
-#include <queue>
 #include <sstream>
 
 #include "app/sim/captura.hpp"
@@ -225,24 +224,9 @@ void Simulador::finish() {
             continue;
         }
         const zelmor::Laberinto& lab = t.laberinto;
-        const int from = zelmor::getPosenTabla(lab, t.colcaballo, t.filacaballo);
-        std::vector<int> firstStep(size_t(lab.celdas()) + 1, 0);
-        std::queue<int> q;
-        q.push(from);
-        firstStep[size_t(from)] = from;
-        int target = 0;
-        while (!q.empty() && !target) {
-            const int c = q.front();
-            q.pop();
-            for (int n : zelmor::getPosdeSaltosPosibles(lab, c)) {
-                if (lab[n] == 0 || firstStep[size_t(n)]) continue;
-                firstStep[size_t(n)] = c == from ? n : firstStep[size_t(c)];
-                if (lab[n] == 1) { target = n; break; }
-                q.push(n);
-            }
-        }
-        if (!target) throw Error("no unpainted square can be reached");
-        const zelmor::Cord cell = zelmor::getCordenTabla(lab, firstStep[size_t(target)]);
+        const int paso = zelmor::pasoHaciaSinPintar(lab, zelmor::getPosenTabla(lab, t.colcaballo, t.filacaballo));
+        if (!paso) throw Error("no unpainted square can be reached");
+        const zelmor::Cord cell = zelmor::getCordenTabla(lab, paso);
         tap(t.xinicio + (float(cell.col) + 0.5f) * t.tamanocuadro, t.yinicio + (float(cell.fila) + 0.5f) * t.tamanocuadro);
         if (!j.tablero1 || j.tablero1->estaCompletado) return;
         frame();

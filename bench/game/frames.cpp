@@ -16,7 +16,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <queue>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -193,27 +192,9 @@ public:
         zelmor::Tablero* t = juego_.tablero1.get();
         if (!t || t->estaCompletado || !t->activo) return false;
         const zelmor::Laberinto& lab = t->laberinto;
-        const int from = zelmor::getPosenTabla(lab, t->colcaballo, t->filacaballo);
-        std::vector<int> first(size_t(lab.celdas()) + 1, 0);
-        std::queue<int> q;
-        q.push(from);
-        first[size_t(from)] = from;
-        int target = 0;
-        while (!q.empty() && !target) {
-            const int c = q.front();
-            q.pop();
-            for (int n : zelmor::getPosdeSaltosPosibles(lab, c)) {
-                if (lab[n] == 0 || first[size_t(n)]) continue;
-                first[size_t(n)] = c == from ? n : first[size_t(c)];
-                if (lab[n] == 1) {
-                    target = n;
-                    break;
-                }
-                q.push(n);
-            }
-        }
-        if (!target) return false;
-        tapCell(zelmor::getCordenTabla(lab, first[size_t(target)]));
+        const int paso = zelmor::pasoHaciaSinPintar(lab, zelmor::getPosenTabla(lab, t->colcaballo, t->filacaballo));
+        if (!paso) return false;
+        tapCell(zelmor::getCordenTabla(lab, paso));
         return true;
     }
     void tapCell(zelmor::Cord cell) {

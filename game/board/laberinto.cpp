@@ -1,6 +1,8 @@
 // Tour generation and the hint's look-ahead over painted squares.
 #include "game/board/laberinto.hpp"
 
+#include <queue>
+
 #include <algorithm>
 
 #include "game/shell/aleatorio.hpp"
@@ -136,6 +138,24 @@ int saltoInteligente(const Laberinto& tabla, std::span<const int> candidatos, Al
         b.nivel(3, candidatos[i]);
     }
     return b.elmejor;
+}
+
+int pasoHaciaSinPintar(const Laberinto& tabla, int desde) {
+    std::vector<int> primero(std::size_t(tabla.celdas()) + 1, 0);  // the first jump toward each cell
+    std::queue<int> cola;
+    primero[std::size_t(desde)] = desde;
+    cola.push(desde);
+    while (!cola.empty()) {
+        const int c = cola.front();
+        cola.pop();
+        for (int n : getPosdeSaltosPosibles(tabla, c)) {
+            if (tabla[n] == 0 || primero[std::size_t(n)]) continue;
+            primero[std::size_t(n)] = c == desde ? n : primero[std::size_t(c)];
+            if (tabla[n] == 1) return primero[std::size_t(n)];
+            cola.push(n);
+        }
+    }
+    return 0;
 }
 
 }  // namespace zelmor

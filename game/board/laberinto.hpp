@@ -50,4 +50,9 @@ Descendencia BuscaDescendencia(const Laberinto& tabla, int indice);
 // a position drawn at random. 0 for an empty list.
 int saltoInteligente(const Laberinto& tabla, std::span<const int> candidatos, Aleatorio& azar);
 
+// How a quick player goes on from `desde`: the first jump of a shortest path over squares to the
+// nearest unpainted one; 0 when none can be reached. (The simulator's `finish`, the benchmarks
+// and the tests play boards with it.)
+int pasoHaciaSinPintar(const Laberinto& tabla, int desde);
+
 }  // namespace zelmor

@@ -3,8 +3,6 @@
 // Usage: zelmor_foto_tablero FILE [LEVEL] [JUMPS] [SEED] [WIDTH HEIGHT]
 #include <cstdio>
 #include <cstdlib>
-#include <map>
-#include <queue>
 #include <string>
 
 #include "engine/sdl/offscreen.hpp"
@@ -15,22 +13,7 @@ namespace {
 
 // The first jump of a shortest path over squares to the nearest unpainted one; 0 for none.
 int siguientePaso(const zelmor::Tablero& t) {
-    const zelmor::Laberinto& lab = t.laberinto;
-    const int desde = zelmor::getPosenTabla(lab, t.colcaballo, t.filacaballo);
-    std::map<int, int> primero{{desde, 0}};
-    std::queue<int> cola;
-    cola.push(desde);
-    while (!cola.empty()) {
-        const int c = cola.front();
-        cola.pop();
-        for (int n : zelmor::getPosdeSaltosPosibles(lab, c)) {
-            if (lab[n] == 0 || primero.count(n)) continue;
-            primero[n] = c == desde ? n : primero[c];
-            if (lab[n] == 1) return primero[n];
-            cola.push(n);
-        }
-    }
-    return 0;
+    return zelmor::pasoHaciaSinPintar(t.laberinto, zelmor::getPosenTabla(t.laberinto, t.colcaballo, t.filacaballo));
 }
 
 }  // namespace

@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <map>
-#include <queue>
 #include <set>
 
 #include "game/board/ele.hpp"
@@ -48,24 +46,7 @@ struct Mesa : prueba::JuegoDePrueba {
     bool falloDeTipo(int tipo) { return t().error == tipo || (t().error == 0 && juego.fallos[std::size_t(tipo)] > 0); }
 
     // The first jump of a shortest path over squares to the nearest unpainted one.
-    int siguientePaso() {
-        const Laberinto& lab = t().laberinto;
-        const int desde = celdaCaballo();
-        std::map<int, int> primero{{desde, 0}};
-        std::queue<int> cola;
-        cola.push(desde);
-        while (!cola.empty()) {
-            const int c = cola.front();
-            cola.pop();
-            for (int n : getPosdeSaltosPosibles(lab, c)) {
-                if (lab[n] == 0 || primero.count(n)) continue;
-                primero[n] = c == desde ? n : primero[c];
-                if (lab[n] == 1) return primero[n];
-                cola.push(n);
-            }
-        }
-        return 0;
-    }
+    int siguientePaso() { return pasoHaciaSinPintar(t().laberinto, celdaCaballo()); }
 };
 
 int cuenta(const Laberinto& lab, int valor) {
