@@ -9,6 +9,7 @@
 #include <functional>
 #include <future>
 
+#include "engine/sdl/cover.hpp"
 #include "engine/sdl/shapes.hpp"
 
 namespace eng {
@@ -257,6 +258,13 @@ void SceneRenderer::quad(const Affine& t, float x0, float y0, float x1, float y1
     indices_.insert(indices_.end(), {a, b, d, a, d, e});
 }
 
+void SceneRenderer::quad(const Affine& t, Vec2 size, const SDL_FRect& part, SDL_Color c) {
+    const float u0 = part.x, v0 = part.y, u1 = part.x + part.w, v1 = part.y + part.h;
+    const int a = vertex(t, {u0 * size.x, v0 * size.y}, c, u0, v0), b = vertex(t, {u1 * size.x, v0 * size.y}, c, u1, v0);
+    const int d = vertex(t, {u1 * size.x, v1 * size.y}, c, u1, v1), e = vertex(t, {u0 * size.x, v1 * size.y}, c, u0, v1);
+    indices_.insert(indices_.end(), {a, b, d, a, d, e});
+}
+
 void SceneRenderer::fan(const Affine& t, const std::vector<Vec2>& pts, Vec2 centre, SDL_Color c) {
     const int mid = vertex(t, centre, c);
     const int first = int(vertices_.size());
@@ -286,53 +294,65 @@ void SceneRenderer::prefetch(const Node& root) {
     shownPictures(root, files);
     std::sort(files.begin(), files.end());
     files.erase(std::unique(files.begin(), files.end()), files.end());
-    std::vector<std::pair<std::string, std::future<SDL_Surface*>>> decoding;
+    struct Decoded {
+        SDL_Surface* surface = nullptr;
+        std::vector<SDL_FRect> cover;
+    };
+    std::vector<std::pair<std::string, std::future<Decoded>>> decoding;
     for (const auto& file : files) {
         if (pictures_.count(file) || assets_.checkPicture(file)) continue;
         const std::string path = assets_.picturePath(file, viewport_.scale).string();
-        decoding.emplace_back(file, std::async(std::launch::async, [path] { return IMG_Load(path.c_str()); }));
+        decoding.emplace_back(file, std::async(std::launch::async, [path] {
+                                  Decoded d{IMG_Load(path.c_str()), {}};
+                                  if (d.surface) d.cover = coverOf(d.surface);
+                                  return d;
+                              }));
     }
-    for (auto& [file, surface] : decoding) {
-        SDL_Surface* s = surface.get();
-        Picture p;
-        if (s) {
-            p.texture = SDL_CreateTextureFromSurface(renderer_, s);
-            SDL_FreeSurface(s);
-        }
-        if (p.texture) {
-            SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
-            SDL_SetTextureScaleMode(p.texture, SDL_ScaleModeLinear);
-            pictures_.emplace(file, p);
-        }  // else picture() tries again and reports what is wrong
+    for (auto& [file, decoded] : decoding) {
+        Decoded d = decoded.get();
+        if (!d.surface) continue;  // picture() tries again and reports what is wrong
+        Picture p = upload(d.surface, std::move(d.cover));
+        if (p.texture) pictures_.emplace(file, std::move(p));
     }
 }
 
-SDL_Texture* SceneRenderer::picture(const std::string& file) {
-    if (auto it = pictures_.find(file); it != pictures_.end()) return it->second.texture;
+// A picture as a texture, freeing the surface.
+SceneRenderer::Picture SceneRenderer::upload(SDL_Surface* surface, std::vector<SDL_FRect> cover) {
+    Picture p;
+    p.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    SDL_FreeSurface(surface);
+    if (p.texture) {
+        SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(p.texture, SDL_ScaleModeLinear);
+        p.cover = std::move(cover);
+    }
+    return p;
+}
+
+const SceneRenderer::Picture& SceneRenderer::picture(const std::string& file) {
+    if (auto it = pictures_.find(file); it != pictures_.end()) return it->second;
     Picture p;
     if (!assets_.checkPicture(file)) {  // reported once when missing
         const std::string path = assets_.picturePath(file, viewport_.scale).string();
-        p.texture = IMG_LoadTexture(renderer_, path.c_str());
-        if (p.texture) {
-            SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
-            SDL_SetTextureScaleMode(p.texture, SDL_ScaleModeLinear);
-        } else {
-            SDL_Log("picture %s cannot be read: %s", path.c_str(), IMG_GetError());
+        if (SDL_Surface* s = IMG_Load(path.c_str())) {
+            std::vector<SDL_FRect> cover = coverOf(s);
+            p = upload(s, std::move(cover));
         }
+        if (!p.texture) SDL_Log("picture %s cannot be read: %s", path.c_str(), SDL_GetError());
     }
-    pictures_.emplace(file, p);
-    return p.texture;
+    return pictures_.emplace(file, std::move(p)).first->second;
 }
 
 void SceneRenderer::drawPicture(const Node& n, const std::string& file, const Affine& t, float alpha) {
     const Vec2 s = n.contentSize();
-    SDL_Texture* tex = picture(file);
-    if (!tex) {
+    const Picture& p = picture(file);
+    if (!p.texture) {
         drawPlaceholder(s.x, s.y, t, alpha);
         return;
     }
-    quad(t, 0, 0, s.x, s.y, tint(n.color, alpha));
-    flush(tex);
+    const SDL_Color c = tint(n.color, alpha);
+    for (const SDL_FRect& part : p.cover) quad(t, s, part, c);
+    flush(p.texture);
 }
 
 // Magenta and black checks in a white frame: nobody mistakes it for a finished picture.

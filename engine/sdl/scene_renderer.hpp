@@ -42,6 +42,7 @@ public:
 private:
     struct Picture {
         SDL_Texture* texture = nullptr;  // null: missing, the placeholder is drawn
+        std::vector<SDL_FRect> cover;    // the parts that show anything (cover.hpp)
     };
     struct TextKey {
         std::string text;
@@ -80,13 +81,15 @@ private:
     void drawLine(const Node& n, const Affine& t, float alpha);
     void drawPlaceholder(float w, float h, const Affine& t, float alpha);
 
-    SDL_Texture* picture(const std::string& file);
+    const Picture& picture(const std::string& file);
+    Picture upload(SDL_Surface* surface, std::vector<SDL_FRect> cover);
     float textScale(const Affine& t) const;
     const TextPicture* textPicture(const Node& n, float scale);
     void forgetOldTexts();
 
     // geometry of one shape, flushed to the renderer
     void quad(const Affine& t, float x0, float y0, float x1, float y1, SDL_Color c);
+    void quad(const Affine& t, Vec2 size, const SDL_FRect& part, SDL_Color c);  // textured: part of the picture
     void fan(const Affine& t, const std::vector<Vec2>& pts, Vec2 centre, SDL_Color c);
     void triangles(const Affine& t, const std::vector<Vec2>& corners, SDL_Color c);
     void flush(SDL_Texture* texture = nullptr);

@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/engine.hpp"
 #include "engine/headless/headless_platform.hpp"
@@ -175,6 +177,86 @@ TEST_F(SceneTest, TextIsDrawnOnceAndTintedAfterwards) {
         EXPECT_EQ(scene.cachedTexts(), 1u);
         EXPECT_EQ(scene.textRasters(), 2u);
     }
+    SDL_DestroyRenderer(r);
+    SDL_FreeSurface(target);
+}
+
+// A picture is drawn only where it shows something; the pixels are those of the whole picture
+// drawn as one quad, scaled, turned and faded.
+TEST_F(SceneTest, APictureMostlyOfAirDrawsAsTheWholeWould) {
+    SDL_Surface* p = SDL_CreateRGBSurfaceWithFormat(0, 120, 80, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(p, nullptr, SDL_MapRGBA(p->format, 0, 0, 0, 0));
+    const SDL_Rect blob{70, 40, 30, 25}, speck{5, 4, 1, 1}, haze{40, 10, 12, 12};
+    SDL_FillRect(p, &blob, SDL_MapRGBA(p->format, 255, 255, 0, 255));
+    SDL_FillRect(p, &speck, SDL_MapRGBA(p->format, 0, 255, 255, 255));
+    SDL_FillRect(p, &haze, SDL_MapRGBA(p->format, 255, 0, 0, 90));
+    ASSERT_EQ(IMG_SavePNG(p, (dir / "nube.png").c_str()), 0);
+    SDL_FreeSurface(p);
+    Node& n = newImage(engine.root(), "nube.png", 120, 80);
+    n.x = 150;
+    n.y = 200;
+    n.xScale = 1.7f;
+    n.rotation = 25;
+    n.alpha = 0.8f;
+
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 640, 960, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(target);
+    ASSERT_NE(r, nullptr);
+    const Viewport vp = Viewport::fit(640, 960);
+    auto clear = [&] {
+        SDL_SetRenderDrawColor(r, kGrey.r, kGrey.g, kGrey.b, 255);
+        SDL_RenderClear(r);
+    };
+    std::vector<Color> drawn, whole;
+    auto read = [&](std::vector<Color>& out) {
+        SDL_RenderPresent(r);
+        for (int y = 0; y < 960; ++y)
+            for (int x = 0; x < 640; ++x) out.push_back(pixel(target, x, y));
+    };
+    {
+        SceneRenderer scene(r, engine.assets(), nullptr);
+        clear();
+        scene.draw(engine.root(), vp);
+        read(drawn);
+    }
+    // the same picture as one quad at the same corners
+    clear();
+    SDL_Texture* tex = IMG_LoadTexture(r, (dir / "nube.png").c_str());
+    ASSERT_NE(tex, nullptr);
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+    const Affine t = Affine{vp.scale, 0, 0, vp.scale, vp.offsetX, vp.offsetY} * n.localTransform();
+    const SDL_Color c{255, 255, 255, uint8_t(std::lround(255 * 0.8f))};
+    SDL_Vertex v[4];
+    const Vec2 corners[4] = {{0, 0}, {120, 0}, {120, 80}, {0, 80}};
+    for (int i = 0; i < 4; ++i) {
+        const Vec2 q = t.apply(corners[i]);
+        v[i] = {{q.x, q.y}, c, {corners[i].x / 120, corners[i].y / 80}};
+    }
+    const int idx[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(r, tex, v, 4, idx, 6);
+    read(whole);
+    SDL_DestroyTexture(tex);
+
+    // the software renderer picks the nearest texel and rounds each triangle on its own, so a
+    // part may sit up to a texel (here 3.4 pixels) away: each pixel must match the whole
+    // picture's near its place, both ways
+    constexpr int kNear = 4;
+    auto matched = [](const std::vector<Color>& a, const std::vector<Color>& b, int x, int y) {
+        for (int dy = -kNear; dy <= kNear; ++dy)
+            for (int dx = -kNear; dx <= kNear; ++dx)
+                if (near(a[size_t(y * 640 + x)], b[size_t((y + dy) * 640 + x + dx)], 3)) return true;
+        return false;
+    };
+    int shown = 0;
+    for (int y = kNear; y < 960 - kNear; ++y)
+        for (int x = kNear; x < 640 - kNear; ++x) {
+            const size_t i = size_t(y * 640 + x);
+            if (near(whole[i], kGrey, 2) && near(drawn[i], kGrey, 2)) continue;
+            ++shown;
+            ASSERT_TRUE(matched(drawn, whole, x, y) && matched(whole, drawn, x, y)) << x << "," << y;
+        }
+    EXPECT_GT(shown, 2000);
     SDL_DestroyRenderer(r);
     SDL_FreeSurface(target);
 }
