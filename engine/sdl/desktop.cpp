@@ -2,6 +2,7 @@
 #include "engine/sdl/desktop.hpp"
 
 #include <cstdlib>
+#include <cstring>
 
 #include <SDL.h>
 
@@ -32,6 +33,20 @@ void windowSize(int& w, int& h) {
     }
     w = std::max(w, 160);
     h = std::max(h, 240);
+}
+
+// SDL's own software renderer, or OpenGL on one of Mesa's rasterisers that run on the processor.
+bool drawsOnProcessor(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0) return false;
+    if (info.flags & SDL_RENDERER_SOFTWARE) return true;
+    if (std::strcmp(info.name, "opengl") != 0 && std::strcmp(info.name, "opengles2") != 0) return false;
+    using GetString = const unsigned char* (*)(unsigned);
+    auto glGetString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = glGetString ? glGetString(0x1F01) : nullptr;  // GL_RENDERER
+    if (!name) return false;
+    const char* n = reinterpret_cast<const char*>(name);
+    return std::strstr(n, "llvmpipe") || std::strstr(n, "softpipe") || std::strstr(n, "swrast");
 }
 
 }  // namespace
@@ -66,6 +81,7 @@ Desktop::Desktop(DesktopOptions options) : options_(std::move(options)) {
         throw std::runtime_error("no renderer: " + why);
     }
     SDL_StopTextInput();  // SDL starts it; the keyboard types only into a focused field
+    drawsOnProcessor_ = drawsOnProcessor(renderer_);
     platform_ = std::make_unique<DesktopPlatform>(window_, renderer_);
     audio_ = std::make_unique<MixerAudio>(options_.assetDir);
     fonts_ = std::make_unique<TtfFonts>(viewport().scale);
@@ -252,11 +268,47 @@ uint64_t Desktop::digest(Engine& engine) const {
 
 void Desktop::draw(SceneRenderer& scene, Engine& engine) {
     const Color m = options_.margin;
-    SDL_SetRenderDrawColor(renderer_, m.r, m.g, m.b, 255);
-    SDL_RenderClear(renderer_);
-    scene.draw(engine.root(), engine.viewport());
-    drawFields(scene, engine.viewport(), engine.now());
+    int pw = 0, ph = 0;
+    SDL_GetRendererOutputSize(renderer_, &pw, &ph);
+    // every drawn frame is looked at, so the next look compares with what the window shows
+    const bool partial = damage_.look(engine.root(), engine.viewport(), pw, ph) && keeps_ && !redraw_ && !fieldsShown();
+    if (partial) {
+        if (!damage_.rects().empty()) scene.redraw(engine.root(), engine.viewport(), damage_.rects(), m);
+    } else {
+        SDL_SetRenderDrawColor(renderer_, m.r, m.g, m.b, 255);
+        SDL_RenderClear(renderer_);
+        scene.draw(engine.root(), engine.viewport());
+        drawFields(scene, engine.viewport(), engine.now());
+    }
+    present(!partial);
+}
+
+// The first two whole frames find out whether the window keeps its picture: the middle pixel
+// read back after presenting is still the one drawn. Drivers that hand over another buffer
+// (every graphics card) show something else there, and every frame is drawn whole.
+void Desktop::present(bool whole) {
+    if (!whole || !drawsOnProcessor_ || probes_ >= 2) {
+        SDL_RenderPresent(renderer_);
+        return;
+    }
+    int pw = 0, ph = 0;
+    SDL_GetRendererOutputSize(renderer_, &pw, &ph);
+    const SDL_Rect middle{pw / 2, ph / 2, 1, 1};
+    Uint32 drawn = 0, shown = 0;
+    const bool read = SDL_RenderReadPixels(renderer_, &middle, SDL_PIXELFORMAT_ARGB8888, &drawn, 4) == 0;
     SDL_RenderPresent(renderer_);
+    const Color m = options_.margin;
+    const Uint32 margin = 0xff000000u | Uint32(m.r) << 16 | Uint32(m.g) << 8 | Uint32(m.b);
+    if (read && SDL_RenderReadPixels(renderer_, &middle, SDL_PIXELFORMAT_ARGB8888, &shown, 4) == 0 && shown == drawn &&
+        drawn != margin)
+        ++keptProbes_;
+    keeps_ = ++probes_ == 2 && keptProbes_ == 2;
+}
+
+bool Desktop::fieldsShown() const {
+    for (SdlTextField* f : platform_->fields())
+        if (f->visible && f->alpha > 0) return true;
+    return false;
 }
 
 void Desktop::drawFields(SceneRenderer& scene, const Viewport& vp, int64_t nowMs) {

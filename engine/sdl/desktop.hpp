@@ -18,6 +18,7 @@
 #include <string>
 
 #include "engine/engine.hpp"
+#include "engine/sdl/damage.hpp"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -66,6 +67,8 @@ private:
     uint64_t digest(Engine& engine) const;
     void draw(SceneRenderer& scene, Engine& engine);
     void drawFields(SceneRenderer& scene, const Viewport& vp, int64_t nowMs);
+    bool fieldsShown() const;
+    void present(bool whole);
 
     DesktopOptions options_;
     SDL_Window* window_ = nullptr;
@@ -78,6 +81,12 @@ private:
     int64_t frame_ = 0;
     bool redraw_ = true;   // the window needs drawing whatever the scene says
     uint64_t drawn_ = 0;   // digest of what the window shows
+    // Where the processor fills every pixel, the window keeps its picture from one present to
+    // the next, and only what changed is drawn again; found out on the first whole frames.
+    Damage damage_;
+    bool drawsOnProcessor_ = false;
+    int keptProbes_ = 0, probes_ = 0;
+    bool keeps_ = false;
     int64_t framesDrawn_ = 0;
     int64_t ignoreFocusUntil_ = 0;  // frame: our own alert box takes the focus for a moment
     bool mouseDown_ = false;

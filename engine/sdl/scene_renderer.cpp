@@ -10,6 +10,7 @@
 #include <future>
 
 #include "engine/sdl/cover.hpp"
+#include "engine/sdl/looks.hpp"
 #include "engine/sdl/shapes.hpp"
 
 namespace eng {
@@ -65,7 +66,8 @@ SceneRenderer::~SceneRenderer() {
         if (t.texture) SDL_DestroyTexture(t.texture);
 }
 
-void SceneRenderer::draw(const Node& root, const Viewport& viewport) {
+// What every frame does first: the pictures for the pixel scale, the frame count.
+Affine SceneRenderer::begin(const Node& root, const Viewport& viewport) {
     viewport_ = viewport;
     ++frame_;
     if (variantFor(viewport.scale) != variantScale_) {  // another variant of every picture is due
@@ -75,63 +77,42 @@ void SceneRenderer::draw(const Node& root, const Viewport& viewport) {
         variantScale_ = variantFor(viewport.scale);
     }
     if (pictures_.empty()) prefetch(root);
-    const Affine toPixels{viewport.scale, 0, 0, viewport.scale, viewport.offsetX, viewport.offsetY};
-    drawNode(root, toPixels, 1);
     if (frame_ % kSweepEveryFrames == 0) forgetOldTexts();
+    return {viewport.scale, 0, 0, viewport.scale, viewport.offsetX, viewport.offsetY};
+}
+
+void SceneRenderer::draw(const Node& root, const Viewport& viewport) { drawNode(root, begin(root, viewport), 1); }
+
+void SceneRenderer::redraw(const Node& root, const Viewport& viewport, const std::vector<SDL_Rect>& rects,
+                           Color background) {
+    const Affine toPixels = begin(root, viewport);
+    for (const SDL_Rect& r : rects) {
+        SDL_RenderSetClipRect(renderer_, &r);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, background.a);
+        SDL_RenderFillRect(renderer_, &r);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        drawNode(root, toPixels, 1);
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
 namespace {
-struct Digest {
-    uint64_t h;
-    void mix(uint64_t v) { h = (h ^ v) * 0x100000001b3ull; }  // FNV-1a, a word at a time
-    void mix(float f) { mix(uint64_t(bits(f))); }
-    void mix(Color c) { mix(uint64_t(c.r) | uint64_t(c.g) << 8 | uint64_t(c.b) << 16 | uint64_t(c.a) << 24); }
-    void mix(const std::string& s) {
-        mix(uint64_t(s.size()));
-        for (unsigned char ch : s) h = (h ^ ch) * 0x100000001b3ull;
+void digestOf(const Node& n, Looks& d) {
+    if (!n.visible || n.alpha <= 0) {
+        d.mix(uint64_t(0xdead));
+        return;
     }
-    void node(const Node& n) {
-        if (!n.visible || n.alpha <= 0) {
-            mix(uint64_t(0xdead));
-            return;
-        }
-        mix(uint64_t(n.kind()));
-        for (float f : {n.x, n.y, n.xScale, n.yScale, n.rotation, n.alpha, n.anchorX, n.anchorY, n.width, n.height})
-            mix(f);
-        mix(n.color);
-        switch (n.kind()) {
-            case Kind::Image: mix(n.image); break;
-            case Kind::Frames:
-                mix(uint64_t(n.frame));
-                if (!n.frames.empty()) mix(n.frames[size_t(n.frame) % n.frames.size()]);
-                break;
-            case Kind::Text:
-                mix(n.text);
-                for (float f : {n.fontSize, n.wrapWidth}) mix(f);
-                mix(uint64_t(n.align));
-                break;
-            case Kind::Rect:
-            case Kind::Polygon:
-            case Kind::Line:
-                for (float f : {n.cornerRadius, n.strokeWidth, n.lineWidth}) mix(f);
-                mix(n.strokeColor);
-                mix(uint64_t(n.filled));
-                for (Vec2 p : n.points) {
-                    mix(p.x);
-                    mix(p.y);
-                }
-                break;
-            case Kind::Group: break;
-        }
-        mix(uint64_t(n.children().size()));
-        for (const auto& c : n.children()) node(*c);
-    }
-};
+    d.own(n);
+    d.mix(uint64_t(n.children().size()));
+    for (const auto& c : n.children()) digestOf(*c, d);
+}
 }  // namespace
 
 uint64_t SceneRenderer::digest(const Node& root, uint64_t seed) {
-    Digest d{0xcbf29ce484222325ull ^ seed};
-    d.node(root);
+    Looks d;
+    d.h ^= seed;
+    digestOf(root, d);
     return d.h;
 }
 

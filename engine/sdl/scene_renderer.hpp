@@ -29,6 +29,9 @@ public:
 
     // Draws the tree over what is already there (the caller clears and presents).
     void draw(const Node& root, const Viewport& viewport);
+    // Draws the tree again inside the rectangles only (pixels of the target), each first
+    // filled with the background: the rest of the target keeps what it shows.
+    void redraw(const Node& root, const Viewport& viewport, const std::vector<SDL_Rect>& rects, Color background);
 
     // A digest of everything drawing the tree depends on: equal digests draw equal pictures, so
     // the window can leave a still screen as it is instead of drawing it again.
@@ -73,6 +76,7 @@ private:
     };
     static TextKeyView view(const TextKey& k) { return {k.text, k.size, k.wrap, k.scale, k.align}; }
 
+    Affine begin(const Node& root, const Viewport& viewport);
     void drawNode(const Node& n, const Affine& toPixels, float alpha);
     void drawPicture(const Node& n, const std::string& file, const Affine& t, float alpha);
     void drawText(const Node& n, const Affine& t, float alpha);

@@ -1,0 +1,151 @@
+// Every node that draws leaves a mark: how it looks with its place and opacity on the screen,
+// and the box of pixels it may touch. Two frames with the same nodes in the same order differ
+// only in the boxes, old and new, of the marks that changed.
+#include "engine/sdl/damage.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/sdl/looks.hpp"
+
+namespace eng {
+
+namespace {
+
+constexpr int kBleed = 2;           // pixels a filtered edge may reach past its box
+constexpr int kJoin = 16;           // boxes nearer than this are drawn as one
+constexpr size_t kMostRects = 4;    // each is a pass over the tree
+constexpr double kMostShare = 0.6;  // of the target; more is drawn whole
+
+long area(const SDL_Rect& r) { return long(r.w) * long(r.h); }
+
+SDL_Rect unite(const SDL_Rect& a, const SDL_Rect& b) {
+    SDL_Rect u;
+    SDL_UnionRect(&a, &b, &u);
+    return u;
+}
+
+bool near(const SDL_Rect& a, const SDL_Rect& b) {
+    return a.x <= b.x + b.w + kJoin && b.x <= a.x + a.w + kJoin && a.y <= b.y + b.h + kJoin && b.y <= a.y + a.h + kJoin;
+}
+
+}  // namespace
+
+bool Damage::look(const Node& root, const Viewport& vp, int width, int height) {
+    now_.clear();
+    rects_.clear();
+    unknown_ = false;
+    const bool sameSize = width == width_ && height == height_;
+    width_ = width;
+    height_ = height;
+    walk(root, {vp.scale, 0, 0, vp.scale, vp.offsetX, vp.offsetY}, 1);
+    const bool comparable = !before_.empty() && sameSize && !unknown_ && now_.size() == before_.size();
+    bool partial = comparable;
+    for (size_t i = 0; partial && i < now_.size(); ++i) {
+        const Mark &a = before_[i], &b = now_[i];
+        if (a.node != b.node) {
+            partial = false;
+        } else if (a.looks != b.looks || !SDL_RectEquals(&a.box, &b.box)) {
+            add(a.box);
+            add(b.box);
+        }
+    }
+    before_.swap(now_);
+    if (!partial) {
+        rects_.clear();
+        return false;
+    }
+    merge();
+    long total = 0;
+    for (const SDL_Rect& r : rects_) total += area(r);
+    if (double(total) > kMostShare * double(width) * double(height)) {
+        rects_.clear();
+        return false;
+    }
+    return true;
+}
+
+// The same walk as the drawing's: hidden or transparent nodes hide what they hold.
+void Damage::walk(const Node& n, const Affine& parent, float parentAlpha) {
+    if (!n.visible) return;
+    const float alpha = parentAlpha * std::clamp(n.alpha, 0.f, 1.f);
+    if (alpha <= 0) return;
+    const Affine t = parent * n.localTransform();
+    if (n.kind() != Kind::Group) {
+        Looks l;
+        l.own(n);
+        for (float f : {t.a, t.b, t.c, t.d, t.tx, t.ty, alpha}) l.mix(f);
+        now_.push_back({&n, l.h, box(n, t)});
+    }
+    for (const auto& c : n.children()) walk(*c, t, alpha);
+}
+
+SDL_Rect Damage::box(const Node& n, const Affine& t) {
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0, reach = 0;
+    switch (n.kind()) {
+        case Kind::Polygon:
+        case Kind::Line:
+            if (n.points.empty()) return {0, 0, 0, 0};
+            x0 = x1 = n.points[0].x;
+            y0 = y1 = n.points[0].y;
+            for (Vec2 p : n.points) {
+                x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+            }
+            reach = std::max(n.strokeWidth, n.lineWidth);
+            break;
+        default: {
+            const Vec2 s = n.contentSize();
+            if (n.kind() == Kind::Text && (s.x <= 0 || s.y <= 0) && !n.text.empty()) unknown_ = true;
+            x1 = s.x;
+            y1 = s.y;
+            reach = n.strokeWidth;
+        }
+    }
+    x0 -= reach, y0 -= reach, x1 += reach, y1 += reach;
+    float left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
+    for (Vec2 p : {Vec2{x0, y0}, Vec2{x1, y0}, Vec2{x1, y1}, Vec2{x0, y1}}) {
+        const Vec2 q = t.apply(p);
+        left = std::min(left, q.x), top = std::min(top, q.y), right = std::max(right, q.x), bottom = std::max(bottom, q.y);
+    }
+    if (!(left < right + 1) || !(top < bottom + 1)) return {0, 0, 0, 0};  // nothing, or not a number
+    const SDL_Rect whole{0, 0, width_, height_};
+    const float big = float(1 << 20);
+    const SDL_Rect r{int(std::floor(std::clamp(left, -big, big))) - kBleed, int(std::floor(std::clamp(top, -big, big))) - kBleed,
+                     int(std::ceil(std::clamp(right - left, 0.f, big))) + 2 * kBleed + 1,
+                     int(std::ceil(std::clamp(bottom - top, 0.f, big))) + 2 * kBleed + 1};
+    SDL_Rect on;
+    if (!SDL_IntersectRect(&r, &whole, &on)) return {0, 0, 0, 0};
+    return on;
+}
+
+void Damage::add(const SDL_Rect& r) {
+    if (r.w > 0 && r.h > 0) rects_.push_back(r);
+}
+
+// Boxes that touch or nearly do become one; then, while there are too many, the two whose
+// union wastes the least.
+void Damage::merge() {
+    for (bool joined = true; joined;) {
+        joined = false;
+        for (size_t i = 0; i < rects_.size() && !joined; ++i)
+            for (size_t j = i + 1; j < rects_.size() && !joined; ++j)
+                if (near(rects_[i], rects_[j])) {
+                    rects_[i] = unite(rects_[i], rects_[j]);
+                    rects_.erase(rects_.begin() + long(j));
+                    joined = true;
+                }
+    }
+    while (rects_.size() > kMostRects) {
+        size_t bi = 0, bj = 1;
+        long best = -1;
+        for (size_t i = 0; i < rects_.size(); ++i)
+            for (size_t j = i + 1; j < rects_.size(); ++j) {
+                const long waste = area(unite(rects_[i], rects_[j])) - area(rects_[i]) - area(rects_[j]);
+                if (best < 0 || waste < best) best = waste, bi = i, bj = j;
+            }
+        rects_[bi] = unite(rects_[bi], rects_[bj]);
+        rects_.erase(rects_.begin() + long(bj));
+    }
+}
+
+}  // namespace eng

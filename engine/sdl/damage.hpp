@@ -1,0 +1,44 @@
+// What changed on the screen from one frame to the next, as a few rectangles of pixels. Where
+// the window keeps its picture between frames, only those are drawn again: a cloud drifting
+// over a still menu costs the cloud's box, not the whole screen, on a processor that fills
+// every pixel itself.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include <SDL.h>
+
+#include "engine/engine.hpp"
+#include "engine/node.hpp"
+
+namespace eng {
+
+class Damage {
+public:
+    // Compares the tree, drawn with the viewport into a width x height target, with what the
+    // last call saw. True: redrawing the rects() (none when nothing changed) gives the same
+    // pixels as drawing it all. False: all of it is due: the first look, a node that came or
+    // went, one whose box is unknown, or changes over most of the target.
+    bool look(const Node& root, const Viewport& viewport, int width, int height);
+    const std::vector<SDL_Rect>& rects() const { return rects_; }
+    // The next look is false: the target was drawn by somebody else or lost.
+    void forget() { before_.clear(); }
+
+private:
+    struct Mark {
+        const Node* node;
+        uint64_t looks;
+        SDL_Rect box;  // in pixels; empty when off the target
+    };
+    void walk(const Node& n, const Affine& parent, float parentAlpha);
+    SDL_Rect box(const Node& n, const Affine& t);
+    void add(const SDL_Rect& r);
+    void merge();
+
+    std::vector<Mark> before_, now_;
+    std::vector<SDL_Rect> rects_;
+    int width_ = 0, height_ = 0;
+    bool unknown_ = false;
+};
+
+}  // namespace eng
