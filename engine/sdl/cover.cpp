@@ -39,14 +39,17 @@ std::vector<SDL_FRect> coverOf(SDL_Surface* picture) {
     std::vector<uint8_t> used(size_t(cols * rows), 0);
     const bool locked = SDL_MUSTLOCK(argb) ? SDL_LockSurface(argb) == 0 : true;
     if (locked) {
+        // a cell is in use as soon as one texel of its row band, or one beside it, shows: each
+        // cell stops reading at the first, so a solid picture costs a read per cell and row
         for (int y = 0; y < h; ++y) {
             const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) + y * argb->pitch);
             const int cy0 = std::max(y - 1, 0) / cell, cy1 = std::min(y + 1, h - 1) / cell;
-            for (int x = 0; x < w; ++x) {
-                if ((row[x] >> 24) == 0) continue;
-                const int cx0 = std::max(x - 1, 0) / cell, cx1 = std::min(x + 1, w - 1) / cell;
-                for (int cy = cy0; cy <= cy1; ++cy)
-                    for (int cx = cx0; cx <= cx1; ++cx) used[size_t(cy * cols + cx)] = 1;
+            for (int cx = 0; cx < cols; ++cx) {
+                if (used[size_t(cy0 * cols + cx)] && used[size_t(cy1 * cols + cx)]) continue;
+                const int x0 = std::max(cx * cell - 1, 0), x1 = std::min((cx + 1) * cell + 1, w);
+                int x = x0;
+                while (x < x1 && (row[x] >> 24) == 0) ++x;
+                if (x < x1) used[size_t(cy0 * cols + cx)] = used[size_t(cy1 * cols + cx)] = 1;
             }
         }
         if (SDL_MUSTLOCK(argb)) SDL_UnlockSurface(argb);

@@ -77,11 +77,17 @@ Affine SceneRenderer::begin(const Node& root, const Viewport& viewport) {
         variantScale_ = variantFor(viewport.scale);
     }
     if (pictures_.empty()) prefetch(root);
-    if (frame_ % kSweepEveryFrames == 0) forgetOldTexts();
     return {viewport.scale, 0, 0, viewport.scale, viewport.offsetX, viewport.offsetY};
 }
 
-void SceneRenderer::draw(const Node& root, const Viewport& viewport) { drawNode(root, begin(root, viewport), 1); }
+void SceneRenderer::draw(const Node& root, const Viewport& viewport) {
+    drawNode(root, begin(root, viewport), 1);
+    end();
+}
+
+void SceneRenderer::end() {
+    if (frame_ % kSweepEveryFrames == 0) forgetOldTexts();
+}
 
 void SceneRenderer::redraw(const Node& root, const Viewport& viewport, const std::vector<SDL_Rect>& rects,
                            Color background) {
@@ -95,6 +101,7 @@ void SceneRenderer::redraw(const Node& root, const Viewport& viewport, const std
         drawNode(root, toPixels, 1);
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
+    end();
 }
 
 namespace {

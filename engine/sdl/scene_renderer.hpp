@@ -77,6 +77,7 @@ private:
     static TextKeyView view(const TextKey& k) { return {k.text, k.size, k.wrap, k.scale, k.align}; }
 
     Affine begin(const Node& root, const Viewport& viewport);
+    void end();
     void drawNode(const Node& n, const Affine& toPixels, float alpha);
     void drawPicture(const Node& n, const std::string& file, const Affine& t, float alpha);
     void drawText(const Node& n, const Affine& t, float alpha);
