@@ -270,8 +270,11 @@ void Desktop::draw(SceneRenderer& scene, Engine& engine) {
     const Color m = options_.margin;
     int pw = 0, ph = 0;
     SDL_GetRendererOutputSize(renderer_, &pw, &ph);
-    // every drawn frame is looked at, so the next look compares with what the window shows
-    const bool partial = damage_.look(engine.root(), engine.viewport(), pw, ph) && keeps_ && !redraw_ && !fieldsShown();
+    // while the window may keep its picture, every drawn frame is looked at, so the next look
+    // compares with what the window shows; elsewhere the marks are not even made
+    const bool tracking = drawsOnProcessor_ && (keeps_ || probes_ < 2);
+    const bool partial = tracking && damage_.look(engine.root(), engine.viewport(), pw, ph) && keeps_ && !redraw_ &&
+                         !fieldsShown();
     if (partial) {
         if (!damage_.rects().empty()) scene.redraw(engine.root(), engine.viewport(), damage_.rects(), m);
     } else {
