@@ -12,6 +12,7 @@
 #include "engine/sdl/cover.hpp"
 #include "engine/sdl/looks.hpp"
 #include "engine/sdl/shapes.hpp"
+#include "engine/sdl/warm_up.hpp"
 
 namespace eng {
 
@@ -21,6 +22,7 @@ namespace {
 // texts of a closed screen); it is drawn again if it comes back.
 constexpr uint64_t kTextKeepFrames = 150;
 constexpr uint64_t kSweepEveryFrames = 90;
+constexpr uint64_t kWarmUpFromFrame = 10;
 
 uint32_t bits(float f) {
     uint32_t u;
@@ -53,6 +55,7 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, Assets& assets, TextRasteri
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(renderer_, &info) == 0) software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    warming_ = !software_;  // the software renderer compiles nothing
     clipped_.reserve(4096);
     clippedIndices_.reserve(8192);
     polygon_.reserve(16);
@@ -69,7 +72,8 @@ SceneRenderer::~SceneRenderer() {
 // What every frame does first: the pictures for the pixel scale, the frame count.
 Affine SceneRenderer::begin(const Node& root, const Viewport& viewport) {
     viewport_ = viewport;
-    ++frame_;
+    // one kind of drawing a frame, once the first screen has settled
+    if (++frame_ >= kWarmUpFromFrame && warming_) warming_ = warmUpDrawing(renderer_, int(frame_ - kWarmUpFromFrame));
     if (variantFor(viewport.scale) != variantScale_) {  // another variant of every picture is due
         for (auto& [name, p] : pictures_)
             if (p.texture) SDL_DestroyTexture(p.texture);

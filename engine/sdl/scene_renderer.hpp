@@ -119,6 +119,7 @@ private:
     // pixels or more across and on turned pictures that reach past the target's edge: there,
     // every textured triangle is cut into small ones and clipped to the target first.
     bool software_ = false;
+    bool warming_ = true;  // kinds of drawing are still being drawn once out of sight
     std::vector<SDL_Vertex> clipped_, polygon_, scratch_, pending_;
     std::vector<int> clippedIndices_;
     std::vector<Vec2> outline_, band_;  // band_: stroke triangles
