@@ -131,14 +131,37 @@ void TtfFonts::setLanguage(std::string_view code) {
     }
 }
 
+// A face read from its file loads each glyph with a seek and a read: the main face is opened at
+// a dozen sizes and measured thousands of times. A small file is read whole once and every size
+// opens from memory; a large one (the CJK collection, tens of megabytes) is still read from disk
+// as glyphs are needed.
+void TtfFonts::readSmallFile(Face& f) {
+    constexpr long kLargest = 8 << 20;
+    if (f.read) return;
+    f.read = true;
+    std::FILE* in = std::fopen(f.path.c_str(), "rb");
+    if (!in) return;
+    if (std::fseek(in, 0, SEEK_END) == 0) {
+        const long size = std::ftell(in);
+        if (size > 0 && size <= kLargest && std::fseek(in, 0, SEEK_SET) == 0) {
+            f.bytes.resize(size_t(size));
+            if (std::fread(f.bytes.data(), 1, f.bytes.size(), in) != f.bytes.size()) f.bytes.clear();
+        }
+    }
+    std::fclose(in);
+}
+
 TTF_Font* TtfFonts::font(int face, int px, Script script, bool rtl) {
     Instance* inst = nullptr;
     for (Instance& i : instances_)
         if (i.face == face && i.px == px) { inst = &i; break; }
     if (!inst) {
-        const Face& f = faces_[size_t(face)];
+        Face& f = faces_[size_t(face)];
         if (f.path.empty()) return nullptr;
-        TTF_Font* tf = TTF_OpenFontIndex(f.path.c_str(), px, f.index);
+        readSmallFile(f);
+        TTF_Font* tf = f.bytes.empty()
+                           ? TTF_OpenFontIndex(f.path.c_str(), px, f.index)
+                           : TTF_OpenFontIndexRW(SDL_RWFromConstMem(f.bytes.data(), int(f.bytes.size())), 1, px, f.index);
         if (!tf) return nullptr;
         TTF_SetFontHinting(tf, TTF_HINTING_LIGHT);
         TTF_SetFontDirection(tf, TTF_DIRECTION_LTR);

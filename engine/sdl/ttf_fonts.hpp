@@ -52,6 +52,9 @@ private:
         long index = 0;                  // face inside a collection
         std::filesystem::path path;      // empty when not installed
         bool skipsGreekAndCyrillic = false;
+        // the file's bytes, read on its first use when it is small; every size opens from them
+        std::vector<unsigned char> bytes;
+        bool read = false;
     };
     struct Instance {
         int face = 0, px = 0;
@@ -75,6 +78,7 @@ private:
     };
 
     void findFaces();
+    static void readSmallFile(Face& f);
     TTF_Font* font(int face, int px, text::Script script = text::Script::Latin, bool rtl = false);
     bool provides(int face, char32_t cp);
     int faceFor(char32_t cp, text::Script script, int preferred);
