@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "engine/files.hpp"
+
 namespace eng {
 
 namespace fs = std::filesystem;
@@ -20,6 +22,7 @@ namespace {
 // Bold throughout: thin strokes of a calligraphic face break up at small sizes over the
 // scenery, and the faces behind it match its weight.
 constexpr int kMainFace = 0;
+constexpr size_t kLargestReadWhole = 8 << 20;
 
 // The Debian packages put the faces here; other systems are searched by file name.
 const char* const kKnownDirs[] = {
@@ -131,26 +134,6 @@ void TtfFonts::setLanguage(std::string_view code) {
     }
 }
 
-// A face read from its file loads each glyph with a seek and a read: the main face is opened at
-// a dozen sizes and measured thousands of times. A small file is read whole once and every size
-// opens from memory; a large one (the CJK collection, tens of megabytes) is still read from disk
-// as glyphs are needed.
-void TtfFonts::readSmallFile(Face& f) {
-    constexpr long kLargest = 8 << 20;
-    if (f.read) return;
-    f.read = true;
-    std::FILE* in = std::fopen(f.path.c_str(), "rb");
-    if (!in) return;
-    if (std::fseek(in, 0, SEEK_END) == 0) {
-        const long size = std::ftell(in);
-        if (size > 0 && size <= kLargest && std::fseek(in, 0, SEEK_SET) == 0) {
-            f.bytes.resize(size_t(size));
-            if (std::fread(f.bytes.data(), 1, f.bytes.size(), in) != f.bytes.size()) f.bytes.clear();
-        }
-    }
-    std::fclose(in);
-}
-
 TTF_Font* TtfFonts::font(int face, int px, Script script, bool rtl) {
     Instance* inst = nullptr;
     for (Instance& i : instances_)
@@ -158,7 +141,12 @@ TTF_Font* TtfFonts::font(int face, int px, Script script, bool rtl) {
     if (!inst) {
         Face& f = faces_[size_t(face)];
         if (f.path.empty()) return nullptr;
-        readSmallFile(f);
+        // A face read from its file loads each glyph with a seek and a read, and the main face is
+        // opened at a dozen sizes and measured thousands of times: a small file is read whole once
+        // and every size opens from memory. A large one (the CJK collection, tens of megabytes) is
+        // still read from disk as glyphs are needed.
+        if (!f.read) f.bytes = readSmallFile(f.path, kLargestReadWhole).value_or(std::string());
+        f.read = true;
         TTF_Font* tf = f.bytes.empty()
                            ? TTF_OpenFontIndex(f.path.c_str(), px, f.index)
                            : TTF_OpenFontIndexRW(SDL_RWFromConstMem(f.bytes.data(), int(f.bytes.size())), 1, px, f.index);

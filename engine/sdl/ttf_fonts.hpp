@@ -53,7 +53,7 @@ private:
         std::filesystem::path path;      // empty when not installed
         bool skipsGreekAndCyrillic = false;
         // the file's bytes, read on its first use when it is small; every size opens from them
-        std::vector<unsigned char> bytes;
+        std::string bytes;
         bool read = false;
     };
     struct Instance {
@@ -78,7 +78,6 @@ private:
     };
 
     void findFaces();
-    static void readSmallFile(Face& f);
     TTF_Font* font(int face, int px, text::Script script = text::Script::Latin, bool rtl = false);
     bool provides(int face, char32_t cp);
     int faceFor(char32_t cp, text::Script script, int preferred);
