@@ -1,5 +1,5 @@
-// What the game needs of the device besides drawing and sound: facts, files, native alerts,
-// the one-line text field, the wall clock. The desktop and the headless backends implement it.
+// What the game needs of the device besides drawing and sound: facts, files, alerts, the
+// one-line text field, the wall clock. The desktop and the headless backends implement it.
 #pragma once
 #include <cstdint>
 #include <filesystem>
@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "engine/alerts.hpp"
 
 namespace eng {
 
@@ -41,9 +43,12 @@ public:
     virtual int64_t wallClockSeconds() const = 0;  // epoch seconds
     virtual std::filesystem::path documentsDir() = 0;  // created on first use
     virtual std::filesystem::path tempDir() = 0;
-    // A native alert; done receives the button pressed, from 1.
+    // An alert with one or two buttons; done receives the button pressed, from 1, whenever the
+    // player answers. Alerts come one at a time, in the order asked.
     virtual void alert(const std::string& title, const std::string& message,
                        const std::vector<std::string>& buttons, std::function<void(int)> done) = 0;
+    // The game's own alert screen, which shows them (engine/alerts.hpp); null takes it back.
+    virtual void setAlertView(AlertView* view) = 0;
     virtual std::unique_ptr<TextField> newTextField() = 0;
 };
 

@@ -35,18 +35,7 @@ fs::path HeadlessPlatform::tempDir() {
 
 void HeadlessPlatform::alert(const std::string& title, const std::string& message,
                              const std::vector<std::string>& buttons, std::function<void(int)> done) {
-    alerts_.push_back({title, message, buttons, std::move(done)});
-}
-
-bool HeadlessPlatform::answer(int button) {
-    if (alerts_.empty()) return false;
-    const int count = std::max<int>(1, int(alerts_.front().buttons.size()));
-    if (button < 1 || button > count) return false;
-    // off the queue first: the answer may open the next alert
-    auto done = std::move(alerts_.front().done);
-    alerts_.pop_front();
-    if (done) done(button);
-    return true;
+    alerts_.push(title, message, buttons, std::move(done));
 }
 
 std::unique_ptr<TextField> HeadlessPlatform::newTextField() {

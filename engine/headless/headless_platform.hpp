@@ -1,6 +1,7 @@
 // The platform of the simulator and the tests: device facts and a wall clock the caller sets,
 // a documents folder the caller names, alerts that wait in a queue until the caller answers
-// them, and text fields the caller types into. Nothing here touches a display.
+// them (or a button of the game's alert screen is pressed), and text fields the caller types
+// into. Nothing here touches a display.
 #pragma once
 #include <deque>
 #include <filesystem>
@@ -32,18 +33,15 @@ public:
     std::filesystem::path documentsDir() override;
     std::filesystem::path tempDir() override;
 
-    struct Alert {
-        std::string title, message;
-        std::vector<std::string> buttons;
-        std::function<void(int)> done;
-    };
+    using Alert = AlertQueue::Alert;
     void alert(const std::string& title, const std::string& message, const std::vector<std::string>& buttons,
                std::function<void(int)> done) override;
+    void setAlertView(AlertView* view) override { alerts_.setView(view); }
     // The alert on screen (the oldest unanswered), or null.
-    const Alert* openAlert() const { return alerts_.empty() ? nullptr : &alerts_.front(); }
-    size_t alertsWaiting() const { return alerts_.size(); }
+    const Alert* openAlert() const { return alerts_.open(); }
+    size_t alertsWaiting() const { return alerts_.waiting(); }
     // Presses button N (from 1) of the open alert; false when there is none or no such button.
-    bool answer(int button);
+    bool answer(int button) { return alerts_.answer(button); }
 
     std::unique_ptr<TextField> newTextField() override;
     HeadlessTextField* focusedField() const;
@@ -61,7 +59,7 @@ private:
 
     std::filesystem::path documents_, temp_;
     int64_t wallMs_ = 1767225600LL * 1000;  // 2026-01-01 00:00 UTC
-    std::deque<Alert> alerts_;
+    AlertQueue alerts_;
     std::shared_ptr<Fields> fields_ = std::make_shared<Fields>();
 };
 

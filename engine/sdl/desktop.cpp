@@ -127,11 +127,6 @@ int Desktop::run(Engine& engine) {
         SDL_Event e;
         while (SDL_PollEvent(&e)) handle(e, engine);
         if (!running_) break;
-        if (platform_->alertsWaiting()) {
-            platform_->showAlerts();
-            ignoreFocusUntil_ = frame_ + fps / 2;
-            redraw_ = true;
-        }
         updateSuspension(engine);
 
         engine.frame(frame_ * 1000 / fps);  // frame n is at n * 1000 / 30 ms
@@ -149,8 +144,8 @@ int Desktop::run(Engine& engine) {
         }
         ++frame_;
 
-        // Sleep until the next frame is due. Behind by more than a frame (a slow machine, an
-        // alert box held open): the clock jumps to now instead of running fast to catch up.
+        // Sleep until the next frame is due. Behind by more than a frame (a slow machine, the
+        // window dragged): the clock jumps to now instead of running fast to catch up.
         const uint64_t due = start + uint64_t(frame_) * freq / uint64_t(fps);
         const uint64_t now = SDL_GetPerformanceCounter();
         if (now < due) {
@@ -164,8 +159,7 @@ int Desktop::run(Engine& engine) {
 }
 
 void Desktop::updateSuspension(Engine& engine) {
-    bool away = minimised_ || !focused_;
-    if (away && !minimised_ && frame_ < ignoreFocusUntil_) away = false;
+    const bool away = minimised_ || !focused_;
     if (away == suspended_) return;
     suspended_ = away;
     engine.systemEvent(away ? SystemEvent::ApplicationSuspend : SystemEvent::ApplicationResume);
@@ -180,7 +174,7 @@ void Desktop::mouse(Phase phase, int wx, int wy, Engine& engine) {
     const float py = float(wy) * float(ph) / float(std::max(wh, 1));
     const Viewport& vp = engine.viewport();
     const Vec2 p = vp.toContent(px, py);
-    if (phase == Phase::Began) {
+    if (phase == Phase::Began && !platform_->alertOpen()) {
         // a click on a text field gives it the keyboard and goes no further
         for (SdlTextField* f : platform_->fields()) {
             if (!f->visible || f->alpha <= 0) continue;
@@ -189,6 +183,8 @@ void Desktop::mouse(Phase phase, int wx, int wy, Engine& engine) {
                 return;
             }
         }
+    }
+    if (phase == Phase::Began) {
         mouseDown_ = true;
     } else if (!mouseDown_) {
         return;
@@ -198,7 +194,23 @@ void Desktop::mouse(Phase phase, int wx, int wy, Engine& engine) {
     engine.touch(phase, p.x, p.y);
 }
 
+// While an alert is open it has the keyboard: Enter presses its last button, Escape its first,
+// and no other key reaches the game or a text field (Ctrl+Q and F11 still work).
+bool Desktop::alertKey(const SDL_Event& e) {
+    if (!platform_->alertOpen()) return false;
+    if (e.type == SDL_TEXTINPUT || e.type == SDL_TEXTEDITING) return true;
+    if (e.type != SDL_KEYDOWN) return false;
+    const SDL_Keycode k = e.key.keysym.sym;
+    if (k == SDLK_F11 || (k == SDLK_q && (e.key.keysym.mod & KMOD_CTRL))) return false;
+    if (!e.key.repeat) {
+        if (k == SDLK_RETURN || k == SDLK_KP_ENTER) platform_->alerts().answerDefault();
+        if (k == SDLK_ESCAPE || k == SDLK_AC_BACK) platform_->alerts().answerCancel();
+    }
+    return true;
+}
+
 void Desktop::handle(const SDL_Event& e, Engine& engine) {
+    if (alertKey(e)) return;
     // the focused text field has the keyboard first
     if (SdlTextField* f = platform_->focusedField(); f && f->handle(e)) return;
     switch (e.type) {
@@ -262,7 +274,8 @@ uint64_t Desktop::digest(Engine& engine) const {
     auto mix = [&seed](double v) { seed = (seed ^ uint64_t(std::llround(v * 64))) * 0x100000001b3ull; };
     for (float v : {vp.scale, vp.offsetX, vp.offsetY}) mix(v);
     // a field's look holds all it shows: text, composition, caret and its blink
-    for (SdlTextField* f : platform_->fields()) seed = SceneRenderer::digest(f->look(*fonts_, engine.now()), seed);
+    if (fieldsShown())
+        for (SdlTextField* f : platform_->fields()) seed = SceneRenderer::digest(f->look(*fonts_, engine.now()), seed);
     return SceneRenderer::digest(engine.root(), seed);
 }
 
@@ -308,13 +321,16 @@ void Desktop::present(bool whole) {
     keeps_ = ++probes_ == 2 && keptProbes_ == 2;
 }
 
+// The fields lie over the content area, so under an open alert they are not drawn at all.
 bool Desktop::fieldsShown() const {
+    if (platform_->alertOpen()) return false;
     for (SdlTextField* f : platform_->fields())
         if (f->visible && f->alpha > 0) return true;
     return false;
 }
 
 void Desktop::drawFields(SceneRenderer& scene, const Viewport& vp, int64_t nowMs) {
+    if (!fieldsShown()) return;
     for (SdlTextField* f : platform_->fields()) {
         if (!f->visible || f->alpha <= 0) continue;
         // a long text is cut at the box's edges

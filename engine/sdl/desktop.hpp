@@ -8,8 +8,8 @@
 //
 // The window opens at 2:3 within the screen, resizable and sharp on HiDPI screens; the content
 // area is letterboxed at the top and the pictures follow the pixel scale. The mouse is the
-// finger; Escape goes to the game as the Escape key (unless a text field has the keyboard: then
-// it is the field's), F11 toggles full screen, Ctrl+Q or closing the window quits. Losing the focus or minimising is the suspend event, getting it back the
+// finger; Escape goes to the game as the Escape key (unless an alert is open or a text field
+// has the keyboard: then it is theirs), F11 toggles full screen, Ctrl+Q or closing the window quits. Losing the focus or minimising is the suspend event, getting it back the
 // resume event.
 #pragma once
 #include <cstdint>
@@ -61,6 +61,7 @@ public:
 
 private:
     void handle(const SDL_Event& e, Engine& engine);
+    bool alertKey(const SDL_Event& e);
     void mouse(Phase phase, int windowX, int windowY, Engine& engine);
     void updateViewport(Engine& engine);
     void updateSuspension(Engine& engine);
@@ -88,7 +89,6 @@ private:
     int keptProbes_ = 0, probes_ = 0;
     bool keeps_ = false;
     int64_t framesDrawn_ = 0;
-    int64_t ignoreFocusUntil_ = 0;  // frame: our own alert box takes the focus for a moment
     bool mouseDown_ = false;
     Vec2 lastTouch_{};
 };

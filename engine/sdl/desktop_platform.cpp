@@ -102,33 +102,7 @@ fs::path DesktopPlatform::tempDir() {
 
 void DesktopPlatform::alert(const std::string& title, const std::string& message,
                             const std::vector<std::string>& buttons, std::function<void(int)> done) {
-    alerts_.push_back({title, message, buttons, std::move(done)});
-}
-
-void DesktopPlatform::showAlerts() {
-    while (!alerts_.empty()) {
-        Alert a = std::move(alerts_.front());
-        alerts_.pop_front();
-        std::vector<std::string> labels = a.buttons;
-        if (labels.empty()) labels.push_back("OK");
-        std::vector<SDL_MessageBoxButtonData> buttons;
-        for (size_t i = 0; i < labels.size(); ++i) {
-            Uint32 flags = 0;
-            if (i == 0) flags |= SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT;  // the first is the "No"
-            if (i + 1 == labels.size()) flags |= SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT;
-            buttons.push_back({flags, int(i) + 1, labels[i].c_str()});
-        }
-        const Uint32 boxFlags = SDL_MESSAGEBOX_INFORMATION | SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT;
-        const SDL_MessageBoxData data{boxFlags, window_, a.title.c_str(), a.message.c_str(), int(buttons.size()),
-                                      buttons.data(), nullptr};
-        int pressed = 0;
-        if (SDL_ShowMessageBox(&data, &pressed) != 0) {
-            SDL_Log("alert \"%s\" cannot be shown (%s): taken as its first button", a.message.c_str(), SDL_GetError());
-            pressed = 1;
-        }
-        if (pressed < 1) pressed = 1;  // closed without a button: as the first, the "No"
-        if (a.done) a.done(pressed);
-    }
+    alerts_.push(title, message, buttons, std::move(done));
 }
 
 std::unique_ptr<TextField> DesktopPlatform::newTextField() { return std::make_unique<SdlTextField>(fields_); }

@@ -1,9 +1,8 @@
 // The desktop's platform: facts of this computer (display, locale, processor), the player's
-// data and cache folders by the XDG rules, alerts as SDL message boxes, and a one-line text
-// field fed by the keyboard. Alerts wait until the window's loop shows them between frames,
-// so the game's handlers never run inside one another.
+// data and cache folders by the XDG rules, alerts shown by the game's own alert screen (a
+// system message box may be missing: see engine/alerts.hpp), and a one-line text field fed by
+// the keyboard. An alert waits for its answer as long as it takes: none is ever made up.
 #pragma once
-#include <deque>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -30,27 +29,22 @@ public:
     std::filesystem::path tempDir() override;       // $XDG_CACHE_HOME/zelmor, ~/.cache/zelmor
     void alert(const std::string& title, const std::string& message, const std::vector<std::string>& buttons,
                std::function<void(int)> done) override;
+    void setAlertView(AlertView* view) override { alerts_.setView(view); }
     std::unique_ptr<TextField> newTextField() override;
 
-    // For the window's loop.
-    bool alertsWaiting() const { return !alerts_.empty(); }
-    void showAlerts();  // shows each waiting alert (the loop stands still meanwhile) and answers it
+    // For the window's loop: an open alert takes the keyboard (Enter, Escape) and is modal.
+    AlertQueue& alerts() { return alerts_; }
+    bool alertOpen() const { return alerts_.open() != nullptr; }
     SdlTextField* focusedField() const;
     const std::vector<SdlTextField*>& fields() const { return fields_->live; }
 
 private:
     using Fields = SdlTextField::List;
-    struct Alert {
-        std::string title, message;
-        std::vector<std::string> buttons;
-        std::function<void(int)> done;
-    };
-
     SDL_Window* window_;
     SDL_Renderer* renderer_;
     DeviceInfo facts_;  // all but the pixel size, which follows the window
     std::filesystem::path documents_, temp_;
-    std::deque<Alert> alerts_;
+    AlertQueue alerts_;
     std::shared_ptr<Fields> fields_ = std::make_shared<Fields>();
 };
 

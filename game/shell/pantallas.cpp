@@ -4,6 +4,7 @@
 #include "game/shell/juego.hpp"
 
 #include "game/players/editarjugador.hpp"
+#include "game/ui/aviso.hpp"
 #include "game/players/pantallajugadores.hpp"
 #include "game/rules/marcador.hpp"
 #include "game/shell/menu.hpp"
@@ -24,6 +25,7 @@ void Pantallas::construirPantallas(Juego& juego) {
     // effect pools, status bar, pause screen, alert strips, players screens, main menu, glint
     // pool, level card; 12. the main menu shown.
     fondo1 = std::make_unique<Fondo>(juego, *juego.gfondo);
+    aviso = std::make_unique<Aviso>(juego);  // an alert of the loading (a damaged file) shows at once
     marcador = std::make_unique<Marcador>(juego);
     brillos = std::make_unique<Brillos>(juego);
     objstatus = std::make_unique<StatusBar>(juego);

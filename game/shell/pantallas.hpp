@@ -17,6 +17,7 @@ class Fondo;
 class Nublado;
 class Brillos;
 class Destellos;
+class Aviso;
 
 struct Pantallas {
     Pantallas();
@@ -32,6 +33,7 @@ struct Pantallas {
     std::unique_ptr<Nublado> nublado;          // the latest cloud cover (its group: `gnublado`)
     std::unique_ptr<Brillos> brillos;          // pools of board glows, error glows, score pop-ups
     std::unique_ptr<Destellos> destellos;      // the glint pool
+    std::unique_ptr<Aviso> aviso;              // the alerts, in the game's style, over everything
 
     // The scenery of start-up step 4, then steps 10 to 12: builds the screens in their order,
     // then shows the menu.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/sdl/desktop.hpp"
+#include "engine/sdl/desktop_platform.hpp"
 
 namespace {
 
@@ -128,6 +129,66 @@ TEST_F(DesktopTest, TheMouseIsTheFingerAndTheFocusIsSuspendAndResume) {
     EXPECT_EQ(events, (std::vector<SystemEvent>{SystemEvent::ApplicationStart, SystemEvent::ApplicationSuspend,
                                                 SystemEvent::ApplicationResume, SystemEvent::ApplicationExit}));
     EXPECT_EQ(keys, (std::vector<Key>{Key::Escape}));
+}
+
+// The game's alert screen, as far as the platform sees it.
+struct FakeView : AlertView {
+    std::vector<std::string> shown;  // title | message | buttons of each show
+    int hides = 0;
+    void show(const std::string& t, const std::string& m, const std::vector<std::string>& b) override {
+        std::string line = t + "|" + m;
+        for (const auto& x : b) line += "|" + x;
+        shown.push_back(line);
+    }
+    void hide() override { ++hides; }
+};
+
+// Where no system message box can be shown (the dummy driver, a desktop without X bitmap
+// fonts) an alert still waits for the player's answer, shown by the game's own view: Escape
+// presses the first button, Enter the last, a plank of the view its own; none of these keys
+// reaches the game or the focused text field beneath.
+TEST_F(DesktopTest, AnAlertWaitsForThePlayersAnswerOnTheGamesOwnView) {
+    Desktop desktop;
+    Engine engine(desktop.platform(), desktop.audio(), desktop.fonts(), Assets(), desktop.viewport());
+    FakeView view;
+    desktop.platform().setAlertView(&view);
+    auto field = desktop.platform().newTextField();
+    int submitted = 0;
+    field->onSubmitted = [&](const std::string&) { ++submitted; };
+    field->focus(true);
+    std::vector<int> answers;
+    auto ask = [&] {
+        desktop.platform().alert("Delete Player", "Sure?", {"No", "Yes"}, [&](int b) { answers.push_back(b); });
+    };
+    std::vector<Key> keys;
+    engine.onKey = [&](Key k) { keys.push_back(k); };
+    int frames = 0;
+    engine.timers().every(1, [&] {
+        switch (++frames) {
+            case 2: ask(); break;
+            case 8:  // six frames on, still unanswered
+                EXPECT_TRUE(answers.empty());
+                pushKey(SDLK_ESCAPE);
+                break;
+            case 10:
+                ask();
+                pushKey(SDLK_RETURN);
+                break;
+            case 12: ask(); break;
+            case 13: view.pressed(2); break;
+            case 14: desktop.quit(); break;
+        }
+    });
+    desktop.run(engine);
+
+    EXPECT_EQ(answers, (std::vector<int>{1, 2, 2}));
+    ASSERT_EQ(view.shown.size(), 3u);
+    EXPECT_EQ(view.shown[0], "Delete Player|Sure?|No|Yes");
+    EXPECT_EQ(view.hides, 3);
+    EXPECT_TRUE(keys.empty());
+    EXPECT_EQ(submitted, 0);
+    EXPECT_TRUE(field->focused());
+    desktop.platform().setAlertView(nullptr);
 }
 
 }  // namespace
