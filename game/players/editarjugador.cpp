@@ -100,10 +100,7 @@ EditarJugador::EditarJugador(Juego& juego) : juego_(juego) {
     capa->visible = false;
 }
 
-EditarJugador::~EditarJugador() {
-    juego_.eng.timers().cancel(tmrseguir_);
-    juego_.eng.timers().cancel(tmrfoco_);
-}
+EditarJugador::~EditarJugador() { juego_.eng.timers().cancel(tmrseguir_); }
 
 void EditarJugador::ponerTitulo() {
     const std::string& idioma = juego_.idioma;
@@ -127,10 +124,8 @@ void EditarJugador::editarJugador(int slot) {
     ponerTitulo();
     descripcion->text = j.textos[slot == 1 ? 43 : 42];
     campo->setText(j.jugadores[size_t(slot)].nombre);
-    campo->focus(false);
 
     j.eng.tweens().cancelAll(*capa);
-    timers.cancel(tmrfoco_);
     capa->visible = true;
     capa->alpha = 0;
     j.eng.to(*capa, {.alpha = 1.f}, {.time = kEntrada});
@@ -138,18 +133,16 @@ void EditarJugador::editarJugador(int slot) {
     timers.cancel(tmrseguir_);
     seguirPantalla();
     tmrseguir_ = timers.every(1, [this] { seguirPantalla(); });
-    // The owner sees the note about the online score first; the others type at once.
-    if (slot != 1) tmrfoco_ = timers.after(kEntrada, [this] { focoenCampo(); });
+    // The screen is there to type a name: the keys go to the field from the first moment, on the
+    // first visit and when renaming alike (a desktop's keyboard hides nothing of the note).
+    focoenCampo();
 }
 
-void EditarJugador::focoenCampo() {
-    if (campo->text().empty()) campo->focus(true);
-}
+void EditarJugador::focoenCampo() { campo->focus(true); }
 
 void EditarJugador::cerrar(std::function<void()> despues) {
     Juego& j = juego_;
     cerrando_ = true;
-    j.eng.timers().cancel(tmrfoco_);
     campo->focus(false);
     j.eng.tweens().cancelAll(*capa);
     j.eng.to(*capa, {.alpha = 0.f}, {.time = kSalida, .onComplete = [this] {

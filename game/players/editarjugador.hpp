@@ -39,7 +39,7 @@ public:
 
     // Opens the screen on `slot`, which becomes the selected slot.
     void editarJugador(int slot);
-    // The keyboard on the field, when the field is empty.
+    // The keyboard on the field: typing goes there.
     void focoenCampo();
     // The two buttons' actions.
     void ok();
@@ -56,7 +56,6 @@ private:
     int slot_ = 1;
     bool cerrando_ = false;  // a second tap during the fade-out does nothing
     eng::TimerHandle tmrseguir_ = 0;
-    eng::TimerHandle tmrfoco_ = 0;
 };
 
 }  // namespace zelmor

@@ -101,22 +101,18 @@ TEST(PlayersDelete, SlotsBelowMoveUpAndTheOwnerIsEmptiedInPlace) {
     }
 }
 
-TEST(PlayersScreens, TheKeyboardComesUpOnlyForAnEmptyFieldOfAnotherSlot) {
+// The owner's first visit, a rename and a free slot alike: typing goes to the field at once.
+TEST(PlayersScreens, TheFieldHasTheKeyboardAsSoonAsTheScreenOpens) {
     JuegoDePrueba j({.datos = "nombre1=Rook|bestscore1=10|nombre2=Ana|version=115|"});
     EditarJugador& e = *j->editarjugadores;
-    struct Caso {
-        int slot;
-        bool teclado;
-    };
-    for (const Caso c : {Caso{1, false}, Caso{2, false}, Caso{3, true}}) {
-        SCOPED_TRACE(c.slot);
-        e.editarJugador(c.slot);
-        EXPECT_EQ(j->jugadorseleccionado, c.slot);
-        EXPECT_EQ(e.campo->text(), j->jugadores[size_t(c.slot)].nombre);
-        j.avanzar(EditarJugador::kEntrada - 50);
-        EXPECT_FALSE(e.campo->focused());  // not before the screen has faded in
-        j.avanzar(100);
-        EXPECT_EQ(e.campo->focused(), c.teclado);
+    for (const int slot : {1, 2, 3}) {
+        SCOPED_TRACE(slot);
+        e.editarJugador(slot);
+        EXPECT_EQ(j->jugadorseleccionado, slot);
+        EXPECT_EQ(e.campo->text(), j->jugadores[size_t(slot)].nombre);
+        EXPECT_TRUE(e.campo->focused());
+        j.avanzar(EditarJugador::kEntrada + 50);
+        EXPECT_TRUE(e.campo->focused());
         EXPECT_TRUE(e.campo->visible);
         EXPECT_FLOAT_EQ(e.campo->alpha, EditarJugador::kAlfaCampo);
         e.ok();
