@@ -121,6 +121,7 @@ Affine Node::localTransform() const {
     t = t * Affine::scale(xScale, yScale);
     if (kind_ == Kind::Group || kind_ == Kind::Line) return t;
     const Vec2 s = contentSize();
+    if (kind_ == Kind::Text && fitWidth > 0 && s.x > fitWidth) t = t * Affine::scale(fitWidth / s.x, fitWidth / s.x);
     return t * Affine::translate(-anchorX * s.x, -anchorY * s.y);
 }
 

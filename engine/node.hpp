@@ -47,10 +47,13 @@ public:
     int frame = 0;  // index into frames
     void nextFrame() { if (!frames.empty()) frame = (frame + 1) % int(frames.size()); }
 
-    // Text: one line unless wrapWidth > 0; align places lines inside the box.
+    // Text: one line unless wrapWidth > 0; align places lines inside the box. A text wider
+    // than fitWidth (> 0; in its own units, before its scale) is drawn smaller until it fits,
+    // whoever changes it: a long name or a big number never spills out of its box.
     std::string text;
     float fontSize = 20;
     float wrapWidth = 0;
+    float fitWidth = 0;
     Align align = Align::Center;
 
     // Rect: corner radius, fill and outline.

@@ -14,7 +14,7 @@ void Looks::own(const Node& n) {
             break;
         case Kind::Text:
             mix(n.text);
-            for (float f : {n.fontSize, n.wrapWidth}) mix(f);
+            for (float f : {n.fontSize, n.wrapWidth, n.fitWidth}) mix(f);
             mix(uint64_t(n.align));
             break;
         case Kind::Rect:

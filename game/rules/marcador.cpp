@@ -12,6 +12,10 @@ const eng::Color kMorado{166, 50, 119, 220};
 constexpr float kSizePuntos = 33;
 constexpr float kSizeTiempo = 96;  // the clock is drawn at twice this and shown at a quarter
 constexpr float kAnchoPennant = 250;  // the cloth between its gold borders
+// The band's three rooms: the level at the left, the points at the right and the clock between
+// them, with a little air on each side. A text wider than its room is drawn smaller: the clock
+// with one decimal on a completed board ("26.2"), a high level, a big score.
+constexpr float kMargenBanda = 5, kAnchoLado = 100, kAire = 8;
 }  // namespace
 
 Marcador::Marcador(Juego& juego) : juego_(juego) {
@@ -23,14 +27,17 @@ Marcador::Marcador(Juego& juego) : juego_(juego) {
 
     tiempo = &eng::newText(g, "45", W / 2, 68, kSizeTiempo * 2);
     tiempo->xScale = tiempo->yScale = 0.25f;
+    tiempo->fitWidth = (W - 2 * (kMargenBanda + kAnchoLado + kAire)) / 0.25f;
     tiempo->name = "marcador.tiempo";
 
-    nivel = &eng::newText(g, juego.textos[4] + " 1", 5, 68, kSizePuntos);
+    nivel = &eng::newText(g, juego.textos[4] + " 1", kMargenBanda, 68, kSizePuntos);
+    nivel->fitWidth = kAnchoLado;
     nivel->anchorX = 0;
     nivel->align = eng::Align::Left;
     nivel->name = "marcador.nivel";
 
-    puntos = &eng::newText(g, "0", W - 5, 68, kSizePuntos);
+    puntos = &eng::newText(g, "0", W - kMargenBanda, 68, kSizePuntos);
+    puntos->fitWidth = kAnchoLado;
     puntos->anchorX = 1;
     puntos->align = eng::Align::Right;
     puntos->name = "marcador.puntos";

@@ -105,6 +105,8 @@ void Menu::construirPlaca() {
         return true;
     };
     nombrejugador = &eng::newText(*j.gbotones, "", j._W / 2, j.ycristal - 1, 26);
+    // inside the plate's inner frame, also at the top of its pulse: twelve wide letters shrink
+    nombrejugador->fitWidth = 220;
     nombrejugador->name = "nombrejugador";
 }
 

@@ -15,6 +15,7 @@ constexpr float kAncho = 280, kAlto = 220;
 eng::Node& textoCarta(eng::Node& capa, const std::string& texto, float W, float arriba, float size) {
     eng::Node& t = eng::newText(capa, texto, W / 2, arriba, size);
     t.anchorY = 0;
+    t.fitWidth = kAncho - 20;  // a long translation of "Level" or "Time" stays on the card
     return t;
 }
 

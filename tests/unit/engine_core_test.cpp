@@ -138,6 +138,26 @@ TEST_F(EngineTest, InsertMovesFromTheOldParentAndKeepsOrder) {
     EXPECT_EQ(engine.root().children().back().get(), &a);
 }
 
+// A text wider than its box is drawn smaller about its anchor, whoever changed it, and keeps
+// its own scale on top (a pulse still pulses); one that fits is left alone.
+TEST_F(EngineTest, ATextWiderThanItsBoxShrinksToFitIt) {
+    Node& name = newText(engine.root(), "Rook", 160, 100, 26);
+    name.fitWidth = 120;
+    auto shown = [&] {
+        const Affine w = name.worldTransform();
+        return w.apply({name.contentSize().x, 0}).x - w.apply({0, 0}).x;
+    };
+    const float narrow = name.contentSize().x;
+    ASSERT_LT(narrow, 120);
+    EXPECT_FLOAT_EQ(shown(), narrow);
+    name.text = "Wwwwwwwwwwww";
+    ASSERT_GT(name.contentSize().x, 120);
+    EXPECT_NEAR(shown(), 120, 0.01);
+    EXPECT_NEAR(name.worldTransform().apply({name.contentSize().x / 2, 0}).x, 160, 0.01);  // still centred
+    name.xScale = name.yScale = 1.1f;
+    EXPECT_NEAR(shown(), 132, 0.01);
+}
+
 TEST_F(EngineTest, TouchGoesTopmostFirstAndPassesDownUntilClaimed) {
     std::vector<std::string> order;
     Node& back = newRect(engine.root(), 50, 50, 100, 100);

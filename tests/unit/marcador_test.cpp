@@ -27,6 +27,43 @@ struct Marcadores : ::testing::Test, prueba::JuegoDePrueba {
     Marcadores() : JuegoDePrueba({.arrancar = false}) {}
 };
 
+// Where a text is drawn, in content units: its left and right ends.
+struct Tramo {
+    float izquierda, derecha;
+};
+Tramo tramo(const eng::Node& t) {
+    const eng::Affine w = t.worldTransform();
+    return {w.apply({0, 0}).x, w.apply({t.contentSize().x, 0}).x};
+}
+
+// Measured with the game's own face: the clock with one decimal of a completed board at its
+// full size ran into "Level 4" and the score ("Level 426.226.040"). Each text keeps to its own
+// room of the band, whatever the level, the clock and the score.
+TEST(MarcadorTextos, TheClockLevelAndPointsNeverRunIntoEachOther) {
+    prueba::JuegoDePrueba j({.arrancar = false, .letrasDelSistema = true});
+    Marcador& m = *j->marcador;
+    struct Caso {
+        const char* nivel;
+        const char* tiempo;
+        const char* puntos;
+    };
+    for (const Caso c : {Caso{"Level 4", "26.2", "26.040"}, Caso{"Level 4", "44.4", "38.400"},
+                         Caso{"Level 40", "88.8", "1.680.000"}, Caso{"Level 1", "45", "0"}}) {
+        SCOPED_TRACE(c.tiempo);
+        m.nivel->text = c.nivel;
+        m.tiempo->text = c.tiempo;
+        m.puntos->text = c.puntos;
+        const Tramo n = tramo(*m.nivel), t = tramo(*m.tiempo), p = tramo(*m.puntos);
+        EXPECT_GE(n.izquierda, 0);
+        EXPECT_LT(n.derecha + 4, t.izquierda);
+        EXPECT_LT(t.derecha + 4, p.izquierda);
+        EXPECT_LE(p.derecha, j->_W);
+    }
+    // whole seconds in play keep their full size
+    m.tiempo->text = "45";
+    EXPECT_NEAR(tramo(*m.tiempo).derecha - tramo(*m.tiempo).izquierda, m.tiempo->contentSize().x * 0.25f, 0.01);
+}
+
 TEST_F(Marcadores, PennantDropsWithABounceAndLiftsBackAboveTheScreen) {
     eng::Node& g = *juego.marcador->gbannergameover;
     ASSERT_FLOAT_EQ(g.y, -250);

@@ -113,6 +113,20 @@ TEST(UiMenu, PlayerOneWithoutANameShowsYourName) {
     EXPECT_EQ(j->partida.jugador, &j->jugadores[3]);
 }
 
+// Twelve wide letters, with the game's own face, stay inside the plate's inner frame (about
+// 245 units of its 310), also at the top of the name's pulse.
+TEST(UiMenu, ATwelveLetterNameStaysOnItsPlate) {
+    JuegoDePrueba j({.datos = "nombre1=Wwwwwwwwwwww|bestscore1=10|version=115|", .letrasDelSistema = true});
+    j.avanzar(400);
+    eng::Node& nombre = *j->menu->nombrejugador;
+    ASSERT_EQ(nombre.text, "Wwwwwwwwwwww");
+    nombre.xScale = nombre.yScale = 1.1f;
+    const eng::Affine w = nombre.worldTransform();
+    const float izquierda = w.apply({0, 0}).x, derecha = w.apply({nombre.contentSize().x, 0}).x;
+    EXPECT_GE(izquierda, j->_W / 2 - 245 / 2.f);
+    EXPECT_LE(derecha, j->_W / 2 + 245 / 2.f);
+}
+
 TEST(UiMenu, ShowingFadesInAndPulsesTheNameThirtyTimes) {
     JuegoDePrueba j;
     Menu& m = *j->menu;
