@@ -9,6 +9,7 @@ WOOD_L = PAL["wood_light"]
 WOOD_D = PAL["wood_dark"]
 EDGE = "#40260f"
 IRON = PAL["iron"]
+BARN_RED = "#a3382a"  # terracotta deepened towards the bougainvillea: the stain of the Delete plank
 
 
 def grain(r, x0, y0, x1, y1, n, colour, width=1.2, opacity=0.35, wiggle=2.5):
@@ -221,7 +222,23 @@ def name_plate(w, h):
     return p.svg()
 
 
+def plank_delete(w, h):
+    """The Delete plank: the plain plank with its nails, stained a deep barn red,
+    so that the one button that loses something reads apart from its neighbours at a glance while
+    its light lettering keeps the contrast of theirs."""
+    vw, vh = PLANK_BOX[1]
+    p = Pic(w, h, vw, vh, stretch=True)
+    x, y = vw * SIDE, vh * TOP
+    bw, bh = vw - 2 * x, vh - 2 * y
+    mid = y + bh / 2
+    p.add(plank_shadow(p, x, y, bw, bh, 10))
+    p.add(*board(p, x, y, bw, bh, 13, base=BARN_RED))
+    p.add(nail(x + 10, mid, 4), nail(x + bw - 10, mid, 4))
+    return p.svg()
+
+
 PICTURES = {"botontablon%d" % i: plank(i) for i in range(1, 6)}
+PICTURES["botontablonborrar"] = plank_delete
 PICTURES.update({
     "cartel3": lambda w, h: signboard(w, h, 411, 346, 61, 150),
     "cartel12": lambda w, h: signboard(w, h, 411, 346, 67, 150),

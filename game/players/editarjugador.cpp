@@ -16,7 +16,6 @@ namespace zelmor {
 namespace {
 
 constexpr ColorLista kAzul{18, 80, 173};
-constexpr ColorLista kRojo{190, 38, 38, 235};
 constexpr ColorLista kBlanco{255, 255, 255};
 constexpr float kAnchoPanel = 290, kArribaPanel = 18, kAbajoPanel = 335;
 constexpr float kYTitulo = 52, kYEtiqueta = 103, kYCampo = 145, kYDescripcion = 222, kYBotones = 292;
@@ -81,8 +80,11 @@ EditarJugador::EditarJugador(Juego& juego) : juego_(juego) {
     };
     campo->onSubmitted = [this](const std::string&) { campo->focus(false); };
 
-    botondelete = std::make_unique<Boton>(juego, *capa, W / 2 - 72, kYBotones, 120, 46, juego.textos[13], 30, kRojo,
-                                          kBlanco, 1, 12, 1);
+    // Delete is a plank like Ok beside it, stained red: the one button here that loses something.
+    botondelete = std::make_unique<Boton>(juego, *capa, W / 2 - 72, kYBotones, 120, 46, juego.textos[13], 30, kAzul,
+                                          kBlanco, 1, 12);
+    botondelete->tablon->image = "botontablonborrar.png";
+    juego.eng.assets().checkPicture(botondelete->tablon->image);
     botonok = std::make_unique<Boton>(juego, *capa, W / 2 + 72, kYBotones, 120, 46, juego.textos[8], 30, kAzul,
                                       kBlanco, 1, 12, 2);
     botondelete->capa.name = "editarjugadores.botondelete";

@@ -17,7 +17,9 @@ namespace {
 
 constexpr ColorLista kAzul{18, 80, 173};
 constexpr ColorLista kBlanco{255, 255, 255};
-constexpr eng::Color kEtiquetaLibre{18, 80, 173, 150};  // a free slot reads faintly, in blue
+// A free slot reads quieter than a name, in the whitewash of the terrace rather than pure white,
+// and stays legible on the pale panel and on the dark glass of the selector alike.
+constexpr eng::Color kEtiquetaLibre{243, 239, 230, 230};
 constexpr float kAnchoPanel = 290, kArribaPanel = 18, kAbajoPanel = 395;
 constexpr float kYTitulo = 52;
 constexpr float kYPrimeraFila = 98, kPasoFila = 38;

@@ -3,6 +3,9 @@
 // ghosts. The long flows are scenario files (players_*.sim).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/headless/headless_platform.hpp"
 #include "game/players/editarjugador.hpp"
 #include "game/players/nombres.hpp"
@@ -258,6 +261,49 @@ TEST(PlayersScreens, SizesFollowTheLanguage) {
         EXPECT_EQ(p.botonedit->texto->fontSize, c.edit);
         EXPECT_EQ(e.botondelete->texto->fontSize, c.borrar);
     }
+}
+
+}  // namespace
+}  // namespace zelmor
+
+namespace zelmor {
+namespace {
+
+// WCAG's contrast of two opaque colours, 1 to 21.
+double contraste(eng::Color a, eng::Color b) {
+    auto luz = [](eng::Color c) {
+        auto canal = [](double v) {
+            v /= 255;
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * canal(c.r) + 0.7152 * canal(c.g) + 0.0722 * canal(c.b);
+    };
+    const double x = luz(a), y = luz(b);
+    return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
+}
+
+eng::Color sobre(eng::Color arriba, eng::Color fondo) {
+    const double a = arriba.a / 255.0;
+    auto mezcla = [a](uint8_t x, uint8_t y) { return uint8_t(std::lround(x * a + y * (1 - a))); };
+    return {mezcla(arriba.r, fondo.r), mezcla(arriba.g, fondo.g), mezcla(arriba.b, fondo.b), 255};
+}
+
+// Delete stood as a flat red rectangle beside the planks, and a free slot's blue label all but
+// vanished on the selector's dark glass. Delete is a plank of its own, and a free slot's label
+// reads on the glass, as a name does.
+TEST(PlayersScreens, DeleteIsAPlankAndAFreeSlotReadsOnTheSelector) {
+    JuegoDePrueba j({.datos = "nombre1=Rook|jugadorseleccionado=2|version=115|"});
+    const Boton& borrar = *j->editarjugadores->botondelete;
+    EXPECT_TRUE(borrar.tablon->visible);
+    EXPECT_FALSE(borrar.rectangulo->visible);
+    EXPECT_EQ(borrar.tablon->image, "botontablonborrar.png");
+    EXPECT_FLOAT_EQ(borrar.tablon->width, j->editarjugadores->botonok->tablon->width);
+
+    PantallaJugadores& p = *j->objscreenplayers;
+    p.atualizaScreenPlayers();
+    const eng::Color vidrio{21, 64, 107, 255};  // the plate's glass, the darkest the selector gets
+    ASSERT_EQ(p.filas[2].etiqueta->text, "[Player #2]");
+    EXPECT_GE(contraste(sobre(p.filas[2].etiqueta->color, vidrio), vidrio), 4.5);  // a text that reads at a glance
 }
 
 }  // namespace
