@@ -1,12 +1,15 @@
 // The table of names the simulator may read. Each entry turns one global into text.
 #include "game/shell/consulta.hpp"
 
+#include <charconv>
 #include <functional>
 #include <map>
 
 #include "game/board/tablero.hpp"
 #include "game/rules/marcador.hpp"
 #include "game/shell/juego.hpp"
+#include "game/shell/menu.hpp"
+#include "game/ui/fondo.hpp"
 
 namespace zelmor {
 
@@ -51,8 +54,12 @@ std::optional<std::string> campoTablero(const Tablero& t, const std::string& cam
     if (campo == "estaCompletado") return boolean(t.estaCompletado);
     if (campo == "activo") return boolean(t.activo);
     if (campo == "error") return num(t.error);
+    if (campo == "xError") return num(t.xError);
+    if (campo == "yError") return num(t.yError);
     if (campo == "tamanocuadro") return num(t.tamanocuadro);
+    if (campo == "xinicio") return num(t.xinicio);
     if (campo == "yinicio") return num(t.yinicio);
+    if (campo == "rest") return num(t.rest);
     if (campo == "resttotal") return num(t.resttotal);
     return std::nullopt;
 }
@@ -74,11 +81,15 @@ const std::map<std::string, Lector>& globales() {
         N(fasejuego), B(juegodetenido), B(estajugando), B(timeattack), B(_parado), B(_tmrayudaactivo),
         T(puntosnivel), N(puntosinicionivel), N(tiempolimitenivel), N(startbestscore), N(startbestlevel),
         B(tiempomejorado), B(muestraranking), B(ayuda3mostrada), B(yasemovio), B(estaenpausa), B(reintentar),
-        N(sonidoactivo), B(pulsoboton), N(_xinicio), N(_yinicio),
+        N(sonidoactivo), B(pulsoboton), B(pulsosettings), B(pulsologros), N(posicioninicial), N(_xinicio),
+        N(_yinicio), N(decimasrestantes), B(avisarversion),
+        // the blacksmith
+        N(tiempoparavida), N(resto), T(cuentaatras),
         // device and build
-        T(model), T(plataforma), T(arquitectura), T(pais), N(relpantalla), B(iPad), B(tablet),
+        T(model), T(plataforma), T(arquitectura), T(idiomadispositivo), T(pais), N(pixelancho), N(pixelalto),
+        N(originX), N(relpantalla), B(iPad), B(tablet),
         B(device_alargado), B(devicelento), N(_W), N(_H), N(_WT), B(navidad), B(isiOs), B(isAndroid),
-        B(isAmazon), B(anuncios), B(unlimited), N(_retrypack), N(_vidaspack), N(herradurasgastadaspararesucitar),
+        B(isAmazon), B(anuncios), B(unlimited), N(vidasretryiniciales), N(_retrypack), N(_vidaspack), N(herradurasgastadaspararesucitar),
         N(herradurasgastadasparamianuncio), N(vidasiniciales), N(_nivelherradura), N(_nivelresucitar),
         N(_niveltestresucitar), N(_TiempoNivelMaximo), N(toperetry), N(herradurasparaganarretry),
         N(herradurasparaanuncios), N(herradurasgastadaspararateus), N(posicionbanner),
@@ -87,6 +98,13 @@ const std::map<std::string, Lector>& globales() {
         N(yseljugador), N(ycristal), N(posbotones), N(posboton2), N(espacioentrebotones),
         B(acabadeentrar), B(rankingactualizado), B(mostrobannerdeluxe), B(juegocargado), B(facebookonline),
         B(variosidiomas), B(anunciovisible), T(appId), N(regalo), N(regalo1_0_1),
+        N(_minimoalphaarcoiris), N(_maximoalphaarcoiris),
+        // the screens' own: the menu's button width, the scenery's gull switch and its cycle
+        {"anchobotones", [](const Juego& j) { return num(j.menu->anchobotones); }},
+        {"ybotonsettings", [](const Juego& j) { return num(j.menu->ybotonsettings); }},
+        {"oirgaviotas", [](const Juego& j) { return boolean(j.fondo1->oirgaviotas); }},
+        {"contadorsonidos", [](const Juego& j) { return num(j.fondo1->contadorsonidos); }},
+        {"alphaarcoiris", [](const Juego& j) { return num(j.fondo1->alphaarcoiris); }},
     };
 #undef N
 #undef B
@@ -102,13 +120,13 @@ bool partir(const std::string& s, std::string& base, int& indice, std::string& c
     const auto punto = s.find('.', corchete == std::string::npos ? 0 : s.find(']'));
     base = s.substr(0, std::min(corchete, punto));
     if (corchete != std::string::npos) {
+        // digits only: "jugadores[1x]" is no name
         const auto cierre = s.find(']', corchete);
-        if (cierre == std::string::npos) return false;
-        try {
-            indice = std::stoi(s.substr(corchete + 1, cierre - corchete - 1));
-        } catch (...) {
-            return false;
-        }
+        if (cierre == std::string::npos || cierre == corchete + 1 || s[corchete + 1] == '-') return false;
+        const char* fin = s.data() + cierre;
+        const auto [p, ec] = std::from_chars(s.data() + corchete + 1, fin, indice);
+        if (ec != std::errc() || p != fin) return false;
+        if (cierre + 1 != s.size() && cierre + 1 != punto) return false;
     }
     if (punto != std::string::npos) campo = s.substr(punto + 1);
     return true;
@@ -134,7 +152,7 @@ std::optional<std::string> consultar(const Juego& j, const std::string& nombre) 
     std::string base, campo;
     int indice = -1;
     if (!partir(nombre, base, indice, campo)) return std::nullopt;
-    if (base == "textos" && indice >= 1 && campo.empty()) return j.textos[indice];
+    if (base == "textos" && indice >= 1 && indice <= Textos::kSize && campo.empty()) return j.textos[indice];
     if (base == "fallos" && indice >= 1 && indice <= 2 && campo.empty()) return num(j.fallos[size_t(indice)]);
     if (base == "jugadores" && indice >= 1 && indice <= 16 && !campo.empty())
         return campoJugador(j.jugadores[size_t(indice)], campo);
