@@ -11,8 +11,9 @@
 namespace sim {
 
 std::unique_ptr<eng::Fonts> makeFonts(float pixelScale);
-// Draws the scene as the window would at pixelWidth x pixelHeight and writes a PNG.
-bool renderShot(eng::Node& root, eng::Assets& assets, eng::Fonts& fonts, int pixelWidth, int pixelHeight,
-                const std::string& file);
+// Draws the scene as the window would at pixelWidth x pixelHeight and writes a PNG; the reason
+// when it cannot, or nothing.
+std::string renderShot(eng::Node& root, eng::Assets& assets, eng::Fonts& fonts, int pixelWidth, int pixelHeight,
+                       const std::string& file);
 
 }  // namespace sim

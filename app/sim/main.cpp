@@ -13,8 +13,15 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--strict-assets")) strict = true;
         else if (!std::strcmp(argv[i], "--assets") && i + 1 < argc) assets = argv[++i];
-        else if (argv[i][0] == '-' && argv[i][1]) {
-            std::cerr << "usage: zelmor-sim [--strict-assets] [--assets DIR] [SCRIPT]\n";
+        else if (!std::strcmp(argv[i], "--help")) {
+            sim::Simulador::ayuda(std::cout);
+            return 0;
+        } else if (!std::strcmp(argv[i], "--version")) {
+            const zelmor::BuildFlags shipped;
+            std::cout << "zelmor-sim " << shipped.version << " (build " << shipped.versioncode << ")\n";
+            return 0;
+        } else if (argv[i][0] == '-' && argv[i][1]) {
+            std::cerr << "usage: zelmor-sim [--strict-assets] [--assets DIR] [SCRIPT] (--help for the commands)\n";
             return 2;
         } else script = argv[i];
     }

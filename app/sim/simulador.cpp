@@ -2,7 +2,10 @@
 // wall clock and files; after it they drive and read the running game.
 #include "app/sim/simulador.hpp"
 
+#include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <ostream>
@@ -18,6 +21,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
+bool blank(char c) { return c == ' ' || c == '\t'; }
+
 std::vector<std::string> words(const std::string& s) {
     std::istringstream in(s);
     std::vector<std::string> w;
@@ -25,44 +30,53 @@ std::vector<std::string> words(const std::string& s) {
     return w;
 }
 
-// The rest of the line after the first n words.
-std::string restAfter(const std::string& line, int n) {
-    size_t i = 0;
-    for (int k = 0; k < n; ++k) {
-        while (i < line.size() && line[i] == ' ') ++i;
-        while (i < line.size() && line[i] != ' ') ++i;
-    }
-    if (i < line.size() && line[i] == ' ') ++i;
-    return line.substr(i);
+constexpr long long kUnDia = 24LL * 60 * 60 * 1000;  // ms: the longest advance
+constexpr long long kLadoMaximo = 16384;             // pixels: the largest device side
+constexpr long long kRelojMaximo = 253402300799;     // 9999-12-31 23:59:59 UTC
+
+// A whole number from min to max, never wrapped: "4294967297" is no 1.
+long long entero(const std::string& s, long long min, long long max, const std::string& que) {
+    long long v = 0;
+    const char* end = s.data() + s.size();
+    const auto [p, ec] = std::from_chars(s.data(), end, v);
+    if (s.empty() || p != end) throw Error("not a whole number: " + s);
+    if (ec == std::errc::result_out_of_range || v < min || v > max)
+        throw Error(que + " must be from " + std::to_string(min) + " to " + std::to_string(max) + ": " + s);
+    return v;
 }
 
-long long toInt(const std::string& s) {
-    try {
-        size_t used = 0;
-        long long v = std::stoll(s, &used);
-        if (used == s.size()) return v;
-    } catch (...) {
-    }
-    throw Error("not a whole number: " + s);
+float real(const std::string& s) {
+    char* end = nullptr;
+    const double v = std::strtod(s.c_str(), &end);
+    if (s.empty() || end != s.c_str() + s.size() || !std::isfinite(v) || std::fabs(v) > 1e9)
+        throw Error("not a number: " + s);
+    return float(v);
 }
 
-float toFloat(const std::string& s) {
-    try {
-        size_t used = 0;
-        float v = std::stof(s, &used);
-        if (used == s.size()) return v;
-    } catch (...) {
-    }
-    throw Error("not a number: " + s);
-}
+bool bandera(const std::string& s, const std::string& que) { return entero(s, 0, 1, que) == 1; }
 
-// k=v pairs
-std::vector<std::pair<std::string, std::string>> pairs(const std::vector<std::string>& w) {
+// The key=value pairs after the command; a value runs to the next key, so that it may hold
+// spaces (`device model=iPad Simulator width=1536`).
+std::vector<std::pair<std::string, std::string>> pairs(const Linea& l) {
     std::vector<std::pair<std::string, std::string>> p;
-    for (size_t i = 1; i < w.size(); ++i) {
-        const auto eq = w[i].find('=');
-        if (eq == std::string::npos) throw Error("expected key=value: " + w[i]);
-        p.push_back({w[i].substr(0, eq), w[i].substr(eq + 1)});
+    const std::string& t = l.texto;
+    size_t i = 0, valor = 0;
+    for (bool primera = true;; primera = false) {
+        while (i < t.size() && blank(t[i])) ++i;
+        if (i == t.size()) break;
+        const size_t inicio = i;
+        while (i < t.size() && !blank(t[i])) ++i;
+        if (primera) continue;  // the command
+        const std::string palabra = t.substr(inicio, i - inicio);
+        const auto eq = palabra.find('=');
+        if (eq != std::string::npos && eq > 0) {
+            p.push_back({palabra.substr(0, eq), palabra.substr(eq + 1)});
+            valor = inicio + eq + 1;
+        } else if (p.empty()) {
+            throw Error("expected key=value: " + palabra);
+        } else {
+            p.back().second = t.substr(valor, i - valor);
+        }
     }
     return p;
 }
@@ -102,6 +116,8 @@ void Simulador::start() {
     engine_ = std::make_unique<eng::Engine>(*platform_, *audio_, *fonts_, *assets_,
                                             eng::Viewport::fit(device_.pixelWidth, device_.pixelHeight));
     frameNo_ = 0;
+    ahora_ = 0;
+    lanzamiento_ = gameTime_;
     juego_ = std::make_unique<zelmor::Juego>(*engine_, flags_, seed_);
     engine_->systemEvent(eng::SystemEvent::ApplicationStart);
 }
@@ -116,25 +132,42 @@ void Simulador::stop() {
     assets_.reset();
 }
 
+// The frames keep their times, every 1000/30 ms from start; `finish` runs frames of its own,
+// and the game time follows them.
 void Simulador::frame() {
     ++frameNo_;
     const int64_t t = frameNo_ * 1000 / 30;
-    gameTime_ += t - engine_->now();
-    platform_->setWallClock(wallClock0_ + gameTime_ / 1000);
+    if (t > ahora_) {
+        gameTime_ += t - ahora_;
+        ahora_ = t;
+    }
+    platform_->setWallClock(wallClock0_ + (lanzamiento_ + t) / 1000);
     engine_->frame(t);
 }
 
+// The game time moves by exactly ms: what does not reach the next frame counts towards it, so
+// that thirty `advance 33` run 29 frames.
 void Simulador::advance(int64_t ms) {
-    juego();
-    if (ms < 0) throw Error("negative time");
-    const int64_t end = engine_->now() + ms;
-    while ((frameNo_ + 1) * 1000 / 30 <= end) frame();
+    ahora_ += ms;
+    gameTime_ += ms;
+    while ((frameNo_ + 1) * 1000 / 30 <= ahora_) frame();
+    platform_->setWallClock(wallClock0_ + gameTime_ / 1000);
 }
 
 void Simulador::tap(float x, float y) {
-    juego();
     engine_->touch(eng::Phase::Began, x, y);
     engine_->touch(eng::Phase::Ended, x, y);
+}
+
+// A point of the screen in content coordinates: a finger cannot touch beside it.
+eng::Vec2 Simulador::punto(const std::string& sx, const std::string& sy) const {
+    const float x = real(sx), y = real(sy);
+    const eng::Viewport& v = engine_->viewport();
+    auto txt = [](double f) { return zelmor::numeroTexto(std::round(f * 100) / 100); };
+    if (x < v.screenOriginX || x > v.screenOriginX + v.visibleWidth || y < 0 || y > v.visibleHeight)
+        throw Error("not on the screen (x " + txt(v.screenOriginX) + " to " + txt(v.screenOriginX + v.visibleWidth) +
+                    ", y 0 to " + txt(v.visibleHeight) + "): " + sx + " " + sy);
+    return {x, y};
 }
 
 eng::Node* Simulador::findNamed(eng::Node& n, const std::string& name) {
@@ -156,6 +189,19 @@ std::string Simulador::alertLine(bool bothButtons) const {
     for (size_t i = 0; i < n; ++i) s += " | " + (i < a->buttons.size() ? a->buttons[i] : std::string());
     return s;
 }
+
+namespace {
+
+// The topmost text inside a group (a button's label, not its shadow), or null.
+const eng::Node* textoDe(const eng::Node& n) {
+    if (n.kind() == eng::Kind::Text) return &n;
+    const eng::Node* found = nullptr;
+    for (auto& c : n.children())
+        if (const eng::Node* t = textoDe(*c); t && !t->text.empty()) found = t;
+    return found;
+}
+
+}  // namespace
 
 std::string Simulador::get(const std::string& name) {
     auto v = zelmor::consultar(juego(), name);
@@ -180,7 +226,10 @@ std::string Simulador::get(const std::string& name) {
         const std::string field = name.substr(dot + 1);
         if (field == "text" || field == "x" || field == "y")
             if (eng::Node* n = findNamed(engine_->root(), name.substr(0, dot))) {
-                if (field == "text") return n->text;
+                if (field == "text") {
+                    if (const eng::Node* t = textoDe(*n)) return t->text;
+                    throw Error(name.substr(0, dot) + " shows no text");
+                }
                 return zelmor::numeroTexto(std::round((field == "x" ? n->x : n->y) * 100) / 100);
             }
     }
@@ -201,10 +250,23 @@ eng::Vec2 centre(const eng::Node& n) {
 }
 }  // namespace
 
+// Shown, and some of it on the screen: what a player could see.
+bool Simulador::seVe(const eng::Node& n) const {
+    if (!shown(n)) return false;
+    const eng::Vec2 s = n.contentSize();
+    const eng::Affine m = n.worldTransform();
+    float x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
+    for (const eng::Vec2 p : {m.apply({0, 0}), m.apply({s.x, 0}), m.apply({0, s.y}), m.apply({s.x, s.y})}) {
+        x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+    }
+    const eng::Viewport& v = engine_->viewport();
+    return x1 > v.screenOriginX && x0 < v.screenOriginX + v.visibleWidth && y1 > 0 && y0 < v.visibleHeight;
+}
+
 void Simulador::press(const std::string& text) {
     const eng::Node* found = nullptr;
     eachText(engine_->root(), [&](const eng::Node& n) {
-        if (n.text == text && shown(n)) found = &n;  // the last drawn is the topmost
+        if (n.text == text && seVe(n)) found = &n;  // the last drawn is the topmost
     });
     if (!found) throw Error("no visible text \"" + text + "\"");
     const eng::Vec2 c = centre(*found);
@@ -212,22 +274,36 @@ void Simulador::press(const std::string& text) {
 }
 
 // Plays the board in play to its end as a quick player would: from the knight, the first jump
-// of a shortest path to the nearest unpainted square, one tap a frame.
-void Simulador::finish() {
+// of a shortest path to the nearest unpainted square, one tap a frame (or every tap in this
+// frame). A board whose clock runs out first is an error at once.
+void Simulador::finish(bool enUnFrame) {
     auto& j = juego();
-    for (int taps = 0; taps < 5000; ++taps) {
+    auto porPintar = [](const zelmor::Tablero& t) { return std::to_string(t.pasos + 1 - t.pintados); };
+    for (int frames = 0; frames < 5000; ++frames) {
         if (!j.tablero1) throw Error("no board in play");
-        zelmor::Tablero& t = *j.tablero1;
-        if (t.estaCompletado) return;
-        if (!t.activo) {
+        if (j.tablero1->estaCompletado) return;
+        if (j.fasejuego == zelmor::kTiempoAgotado)
+            throw Error("the clock ran out with " + porPintar(*j.tablero1) + " square(s) to paint");
+        if (j.estaenpausa) throw Error("the game is paused");
+        if (!j.tablero1->activo) {
             frame();
             continue;
         }
-        const zelmor::Laberinto& lab = t.laberinto;
-        const int paso = zelmor::pasoHaciaSinPintar(lab, zelmor::getPosenTabla(lab, t.colcaballo, t.filacaballo));
-        if (!paso) throw Error("no unpainted square can be reached");
-        const zelmor::Cord cell = zelmor::getCordenTabla(lab, paso);
-        tap(t.xinicio + (float(cell.col) + 0.5f) * t.tamanocuadro, t.yinicio + (float(cell.fila) + 0.5f) * t.tamanocuadro);
+        // Each jump leads nearer to a square to paint, so a board of n cells completes in fewer
+        // than n * n of them. A tap that makes no jump (a cover still over the board) waits for
+        // the next frame.
+        for (int taps = 0; j.tablero1 && j.tablero1->aceptaToques(); ++taps) {
+            zelmor::Tablero& t = *j.tablero1;
+            if (taps > t.laberinto.celdas() * t.laberinto.celdas()) throw Error("the board did not complete");
+            const zelmor::Laberinto& lab = t.laberinto;
+            const int paso = zelmor::pasoHaciaSinPintar(lab, zelmor::getPosenTabla(lab, t.colcaballo, t.filacaballo));
+            if (!paso) throw Error("no unpainted square can be reached");
+            const zelmor::Cord cell = zelmor::getCordenTabla(lab, paso);
+            tap(t.xinicio + (float(cell.col) + 0.5f) * t.tamanocuadro,
+                t.yinicio + (float(cell.fila) + 0.5f) * t.tamanocuadro);
+            const bool salto = j.tablero1 && j.tablero1->colcaballo == cell.col && j.tablero1->filacaballo == cell.fila;
+            if (!enUnFrame || !salto) break;
+        }
         if (!j.tablero1 || j.tablero1->estaCompletado) return;
         frame();
     }
@@ -235,9 +311,10 @@ void Simulador::finish() {
 }
 
 void Simulador::shot(const std::string& file) {
-    juego();
-    if (!renderShot(engine_->root(), *assets_, *fonts_, device_.pixelWidth, device_.pixelHeight, file))
-        throw Error("could not write " + file);
+    if (const std::string reason = renderShot(engine_->root(), *assets_, *fonts_, device_.pixelWidth,
+                                              device_.pixelHeight, file);
+        !reason.empty())
+        throw Error("could not write " + file + ": " + reason);
 }
 
 void Simulador::checkAssets() {
@@ -245,184 +322,297 @@ void Simulador::checkAssets() {
         throw Error("missing asset: " + *assets_->missing().begin());
 }
 
-void Simulador::run(const std::string& rawLine) {
-    std::string line = rawLine;
-    // A text to the end of the line may hold "#" ("[Player #3]"): there it starts no comment.
-    const auto first = words(line);
-    const bool toEnd = !first.empty() && (first[0] == "file" || first[0] == "press" || first[0] == "type" ||
-                                          first[0] == "expect");
-    if (auto hash = line.find('#'); hash != std::string::npos && !first.empty() && first[0][0] != '#' && !toEnd)
-        line = line.substr(0, hash);
-    if (!first.empty() && first[0][0] == '#') line.clear();
-    while (!line.empty() && (line.back() == ' ' || line.back() == '\r' || line.back() == '\t')) line.pop_back();
-    const auto w = words(line);
-    if (w.empty()) return;
-    const std::string& cmd = w[0];
-    auto need = [&](size_t n) {
-        if (w.size() != n + 1) throw Error(cmd + " takes " + std::to_string(n) + " argument(s)");
-    };
-    auto beforeStart = [&] {
-        if (juego_) throw Error(cmd + " must come before start");
-    };
-
-    if (cmd == "device") {
-        beforeStart();
-        for (auto& [k, v] : pairs(w)) {
-            if (k == "model") device_.model = v;
-            else if (k == "width") device_.pixelWidth = int(toInt(v));
-            else if (k == "height") device_.pixelHeight = int(toInt(v));
-            else if (k == "locale") device_.language = v;
-            else if (k == "country") device_.country = v;
-            else if (k == "arch") device_.arch = v;
-            else throw Error("unknown device key: " + k);
-        }
-        if (device_.pixelWidth <= 0 || device_.pixelHeight <= 0) throw Error("the screen must have a size");
-    } else if (cmd == "build") {
-        beforeStart();
-        for (auto& [k, v] : pairs(w)) {
-            if (k == "platform") {
-                if (v != "android" && v != "ios" && v != "amazon") throw Error("unknown platform: " + v);
-                flags_.versionparaandroid = v != "ios";
-                flags_.versionparaamazon = v == "amazon";
-            } else if (k == "deluxe") flags_.isdeluxe = toInt(v) != 0;
-            else if (k == "simulator") flags_.simulador = toInt(v) != 0;
-            else throw Error("unknown build key: " + k);
-        }
-    } else if (cmd == "seed") {
-        beforeStart();
-        need(1);
-        seed_ = uint64_t(toInt(w[1]));
-    } else if (cmd == "clock") {
-        beforeStart();
-        need(1);
-        wallClock0_ = toInt(w[1]);
-    } else if (cmd == "file") {
-        if (w.size() < 2) throw Error("file takes a name and a text");
-        if (!safeFileName(w[1])) throw Error("a file name, not a path: " + w[1]);
-        std::error_code ec;
-        fs::create_directories(documents_, ec);
-        std::ofstream f(documents_ / w[1], std::ios::binary);
-        f << restAfter(rawLine, 2);
-        if (!f) throw Error("could not write " + w[1]);
-    } else if (cmd == "start") {
-        need(0);
-        start();
-    } else if (cmd == "advance") {
-        need(1);
-        advance(toInt(w[1]));
-    } else if (cmd == "tap") {
-        need(2);
-        tap(toFloat(w[1]), toFloat(w[2]));
-    } else if (cmd == "touch") {
-        need(3);
-        juego();
-        eng::Phase p;
-        if (w[1] == "began") p = eng::Phase::Began;
-        else if (w[1] == "moved") p = eng::Phase::Moved;
-        else if (w[1] == "ended") p = eng::Phase::Ended;
-        else throw Error("unknown touch phase: " + w[1]);
-        engine_->touch(p, toFloat(w[2]), toFloat(w[3]));
-    } else if (cmd == "tapcell") {
-        need(2);
-        auto& j = juego();
-        if (!j.tablero1) throw Error("no board in play");
-        const auto& t = *j.tablero1;
-        tap(t.xinicio + (toFloat(w[1]) + 0.5f) * t.tamanocuadro, t.yinicio + (toFloat(w[2]) + 0.5f) * t.tamanocuadro);
-    } else if (cmd == "press") {
-        juego();
-        press(restAfter(rawLine, 1));
-    } else if (cmd == "get") {
-        need(1);
-        out_ << w[1] << "=" << get(w[1]) << "\n";
-    } else if (cmd == "expect") {
-        if (w.size() < 2) throw Error("expect takes a name and a value");
-        const std::string want = restAfter(line, 2);
-        const std::string got = get(w[1]);
-        if (got != want) throw Error("expected " + w[1] + "=" + want + ", got " + w[1] + "=" + got);
-    } else if (cmd == "visible") {
-        need(1);
-        juego();
-        eng::Node* n = zelmor::capaPorNombre(*juego_, w[1]);
-        if (!n) n = findNamed(engine_->root(), w[1]);
-        if (!n) throw Error("no layer or object named " + w[1]);
-        out_ << w[1] << "=" << (shown(*n) ? "true" : "false") << "\n";
-    } else if (cmd == "texts") {
-        need(0);
-        juego();
-        eachText(engine_->root(), [&](const eng::Node& n) {
-            if (!shown(n) || n.text.empty()) return;
-            const eng::Vec2 c = centre(n);
-            out_ << "text: \"" << n.text << "\" " << std::lround(c.x) << " " << std::lround(c.y) << "\n";
-        });
-    } else if (cmd == "sounds") {
-        need(0);
-        juego();
-        for (auto& s : audio_->take()) out_ << "sound: " << s << "\n";
-    } else if (cmd == "heard") {
-        // a check of our own: FILE was started since the last `sounds`
-        need(1);
-        juego();
-        bool found = false;
-        for (auto& p : audio_->played) found = found || p == w[1];
-        if (!found) throw Error("no " + w[1] + " since the last sounds");
-    } else if (cmd == "alert") {
-        need(0);
-        juego();
-        out_ << "alert: " << alertLine(true) << "\n";
-    } else if (cmd == "answer") {
-        need(1);
-        juego();
-        if (!platform_->answer(int(toInt(w[1])))) throw Error("no open alert with button " + w[1]);
-    } else if (cmd == "type") {
-        juego();
-        auto* f = platform_->activeField();
-        if (!f) throw Error("no text field");
-        f->type(restAfter(rawLine, 1));
-    } else if (cmd == "backspace") {
-        // as many presses of the key as N (1 without it), each taking off one whole character
-        if (w.size() > 2) throw Error("backspace takes at most one argument");
-        juego();
-        auto* f = platform_->activeField();
-        if (!f) throw Error("no text field");
-        const long long n = w.size() == 2 ? toInt(w[1]) : 1;
-        if (n < 1) throw Error("backspace takes a count from 1");
-        f->backspace(int(n));
-    } else if (cmd == "submit") {
-        need(0);
-        juego();
-        auto* f = platform_->activeField();
-        if (!f) throw Error("no text field");
-        f->submit();
-    } else if (cmd == "savefile") {
-        need(0);
-        std::ifstream f(documents_ / zelmor::kArchivoDatos, std::ios::binary);
-        if (!f) out_ << "savefile: none\n";
-        else out_ << std::string(std::istreambuf_iterator<char>(f), {}) << "\n";
-    } else if (cmd == "suspend") {
-        need(0);
-        juego();
-        engine_->systemEvent(eng::SystemEvent::ApplicationSuspend);
-    } else if (cmd == "resume") {
-        need(0);
-        juego();
-        engine_->systemEvent(eng::SystemEvent::ApplicationResume);
-    } else if (cmd == "restart") {
-        need(0);
-        juego();
-        stop();
-        start();
-    } else if (cmd == "shot") {
-        need(1);
-        shot(w[1]);
-    } else if (cmd == "finish") {
-        need(0);
-        finish();
-    } else if (cmd == "quit") {
-        need(0);
-        quit_ = true;
-    } else {
-        throw Error("unknown command: " + cmd);
+std::string Linea::resto(size_t n) const {
+    size_t i = 0;
+    for (size_t k = 0; k < n; ++k) {
+        while (i < texto.size() && blank(texto[i])) ++i;
+        while (i < texto.size() && !blank(texto[i])) ++i;
     }
+    if (i < texto.size() && blank(texto[i])) ++i;
+    return texto.substr(i);
+}
+
+void Linea::exige(size_t n) const {
+    if (w.size() != n + 1) throw Error(w[0] + " takes " + std::to_string(n) + " argument(s)");
+}
+
+std::string Comando::nombre() const {
+    const std::string u = uso;
+    return u.substr(0, u.find(' '));
+}
+
+// Every command, one a row, in the order `--help` and the README list them.
+const std::vector<Comando>& Simulador::comandos() {
+    using C = Comando;
+    static const std::vector<Comando> tabla = {
+        {"device k=v ...", C::Antes, false,
+         "keys `model`, `width`, `height` (pixels, 1 to 16384), `locale`, `country`, `arch`; a value runs to the "
+         "next key (`model=iPad Simulator`); defaults `Desktop`, 640, 960, `en`, `US`, `x86_64`",
+         [](Simulador& s, const Linea& l) {
+             eng::DeviceInfo d = s.device_;
+             for (auto& [k, v] : pairs(l)) {
+                 if (v.empty()) throw Error("no value for " + k);
+                 if (k == "model") d.model = v;
+                 else if (k == "width") d.pixelWidth = int(entero(v, 1, kLadoMaximo, "width"));
+                 else if (k == "height") d.pixelHeight = int(entero(v, 1, kLadoMaximo, "height"));
+                 else if (k == "locale") d.language = v;
+                 else if (k == "country") d.country = v;
+                 else if (k == "arch") d.arch = v;
+                 else throw Error("unknown device key: " + k);
+             }
+             s.device_ = d;
+         }},
+        {"build k=v ...", C::Antes, false,
+         "keys `platform` (`android`, `ios`, `amazon`), `deluxe` (0/1), `simulator` (0/1); defaults are the "
+         "shipped build flags",
+         [](Simulador& s, const Linea& l) {
+             zelmor::BuildFlags f = s.flags_;
+             for (auto& [k, v] : pairs(l)) {
+                 if (k == "platform") {
+                     if (v != "android" && v != "ios" && v != "amazon") throw Error("unknown platform: " + v);
+                     f.versionparaandroid = v != "ios";
+                     f.versionparaamazon = v == "amazon";
+                 } else if (k == "deluxe") f.isdeluxe = bandera(v, "deluxe");
+                 else if (k == "simulator") f.simulador = bandera(v, "simulator");
+                 else throw Error("unknown build key: " + k);
+             }
+             s.flags_ = f;
+         }},
+        {"seed N", C::Antes, false, "seeds the game's generator (N from 0)",
+         [](Simulador& s, const Linea& l) {
+             l.exige(1);
+             s.seed_ = uint64_t(entero(l.w[1], 0, INT64_MAX, "the seed"));
+         }},
+        {"clock S", C::Antes, false,
+         "the device's wall clock in epoch seconds, 0 to 253402300799 (default 1767225600, 2026-01-01 UTC); it "
+         "advances with `advance`",
+         [](Simulador& s, const Linea& l) {
+             l.exige(1);
+             s.wallClock0_ = entero(l.w[1], 0, kRelojMaximo, "the clock");
+         }},
+        {"file NAME TEXT", C::Siempre, true,
+         "writes TEXT (to the end of the line) into the documents directory as NAME",
+         [](Simulador& s, const Linea& l) {
+             if (l.w.size() < 2) throw Error("file takes a name and a text");
+             if (!safeFileName(l.w[1])) throw Error("a file name, not a path: " + l.w[1]);
+             std::error_code ec;
+             fs::create_directories(s.documents_, ec);
+             std::ofstream f(s.documents_ / l.w[1], std::ios::binary);
+             f << l.resto(2);
+             if (!f) throw Error("could not write " + l.w[1]);
+         }},
+        {"start", C::Siempre, false, "runs the start-up and then the application-start event, once",
+         [](Simulador& s, const Linea& l) {
+             l.exige(0);
+             s.start();
+         }},
+        {"advance MS", C::Despues, false,
+         "runs MS milliseconds of game time (at most a day, 86400000), a frame every 1000/30 ms; what does not "
+         "reach a frame counts towards the next",
+         [](Simulador& s, const Linea& l) {
+             l.exige(1);
+             s.advance(entero(l.w[1], 0, kUnDia, "MS"));
+         }},
+        {"tap X Y", C::Despues, false, "touch began and ended at content coordinates, on the screen",
+         [](Simulador& s, const Linea& l) {
+             l.exige(2);
+             const eng::Vec2 p = s.punto(l.w[1], l.w[2]);
+             s.tap(p.x, p.y);
+         }},
+        {"touch began\\|moved\\|ended X Y", C::Despues, false, "one touch phase",
+         [](Simulador& s, const Linea& l) {
+             l.exige(3);
+             eng::Phase p;
+             if (l.w[1] == "began") p = eng::Phase::Began;
+             else if (l.w[1] == "moved") p = eng::Phase::Moved;
+             else if (l.w[1] == "ended") p = eng::Phase::Ended;
+             else throw Error("unknown touch phase: " + l.w[1]);
+             const eng::Vec2 at = s.punto(l.w[2], l.w[3]);
+             s.engine_->touch(p, at.x, at.y);
+         }},
+        {"tapcell C R", C::Despues, false, "`tap` at the centre of cell (column C, row R, from 0) of `tablero1`",
+         [](Simulador& s, const Linea& l) {
+             l.exige(2);
+             if (!s.juego_->tablero1) throw Error("no board in play");
+             const auto& t = *s.juego_->tablero1;
+             const long long c = entero(l.w[1], 0, t.columnas - 1, "the column");
+             const long long r = entero(l.w[2], 0, t.filas - 1, "the row");
+             s.tap(t.xinicio + (float(c) + 0.5f) * t.tamanocuadro, t.yinicio + (float(r) + 0.5f) * t.tamanocuadro);
+         }},
+        {"press TEXT", C::Despues, true,
+         "`tap` at the centre of the topmost text a player can see (as `texts` lists) showing exactly TEXT",
+         [](Simulador& s, const Linea& l) { s.press(l.resto(1)); }},
+        {"get NAME", C::Despues, false, "prints `NAME=VALUE` (the names are below)",
+         [](Simulador& s, const Linea& l) {
+             l.exige(1);
+             const std::string v = s.get(l.w[1]);
+             s.out_ << l.w[1] << "=" << v << "\n";
+         }},
+        {"expect NAME VALUE", C::Despues, true, "fails unless `get NAME` would print `NAME=VALUE`",
+         [](Simulador& s, const Linea& l) {
+             if (l.w.size() < 2) throw Error("expect takes a name and a value");
+             std::string want = l.resto(2);
+             while (!want.empty() && blank(want.back())) want.pop_back();
+             const std::string got = s.get(l.w[1]);
+             if (got != want) throw Error("expected " + l.w[1] + "=" + want + ", got " + l.w[1] + "=" + got);
+         }},
+        {"visible NAME", C::Despues, false,
+         "prints `NAME=true` or `NAME=false`: effective visibility of a layer or named object, on the screen "
+         "or beside it",
+         [](Simulador& s, const Linea& l) {
+             l.exige(1);
+             eng::Node* n = zelmor::capaPorNombre(*s.juego_, l.w[1]);
+             if (!n) n = s.findNamed(s.engine_->root(), l.w[1]);
+             if (!n) throw Error("no layer or object named " + l.w[1]);
+             s.out_ << l.w[1] << "=" << (shown(*n) ? "true" : "false") << "\n";
+         }},
+        {"texts", C::Despues, false,
+         "every text a player could see (shown, and on the screen), back to front: `text: \"CONTENT\" X Y`",
+         [](Simulador& s, const Linea& l) {
+             l.exige(0);
+             eachText(s.engine_->root(), [&](const eng::Node& n) {
+                 if (n.text.empty() || !s.seVe(n)) return;
+                 const eng::Vec2 c = centre(n);
+                 s.out_ << "text: \"" << n.text << "\" " << std::lround(c.x) << " " << std::lround(c.y) << "\n";
+             });
+         }},
+        {"sounds", C::Despues, false, "the sounds started since the last `sounds`: `sound: FILE`, one a line",
+         [](Simulador& s, const Linea& l) {
+             l.exige(0);
+             for (auto& f : s.audio_->take()) s.out_ << "sound: " << f << "\n";
+         }},
+        {"heard FILE", C::Despues, false, "fails unless FILE was started since the last `sounds`",
+         [](Simulador& s, const Linea& l) {
+             l.exige(1);
+             bool found = false;
+             for (auto& p : s.audio_->played) found = found || p == l.w[1];
+             if (!found) throw Error("no " + l.w[1] + " since the last sounds");
+         }},
+        {"alert", C::Despues, false, "`alert: TITLE \\| MESSAGE \\| BUTTON1 \\| BUTTON2`, or `alert: none`",
+         [](Simulador& s, const Linea& l) {
+             l.exige(0);
+             s.out_ << "alert: " << s.alertLine(true) << "\n";
+         }},
+        {"answer N", C::Despues, false, "presses button N (1 or 2) of the open alert",
+         [](Simulador& s, const Linea& l) {
+             l.exige(1);
+             const int n = int(entero(l.w[1], 1, 2, "the button"));
+             if (!s.platform_->answer(n)) throw Error("no open alert with button " + l.w[1]);
+         }},
+        {"type TEXT", C::Despues, true, "types TEXT (to the end of the line) into the focused text field",
+         [](Simulador& s, const Linea& l) {
+             auto* f = s.platform_->activeField();
+             if (!f) throw Error("no text field");
+             f->type(l.resto(1));
+         }},
+        {"backspace [N]", C::Despues, false,
+         "presses the text field's backspace N times (1 to 1000, once without N), each taking off one whole "
+         "character",
+         [](Simulador& s, const Linea& l) {
+             if (l.w.size() > 2) throw Error("backspace takes at most one argument");
+             auto* f = s.platform_->activeField();
+             if (!f) throw Error("no text field");
+             f->backspace(l.w.size() == 2 ? int(entero(l.w[1], 1, 1000, "the count")) : 1);
+         }},
+        {"submit", C::Despues, false, "submits the focused text field",
+         [](Simulador& s, const Linea& l) {
+             l.exige(0);
+             auto* f = s.platform_->activeField();
+             if (!f) throw Error("no text field");
+             f->submit();
+         }},
+        {"savefile", C::Siempre, false, "prints the saved-state file as it is on disk, or `savefile: none`",
+         [](Simulador& s, const Linea& l) {
+             l.exige(0);
+             std::ifstream f(s.documents_ / zelmor::kArchivoDatos, std::ios::binary);
+             if (!f) s.out_ << "savefile: none\n";
+             else s.out_ << std::string(std::istreambuf_iterator<char>(f), {}) << "\n";
+         }},
+        {"suspend", C::Despues, false, "the application-suspend event",
+         [](Simulador& s, const Linea& l) {
+             l.exige(0);
+             s.engine_->systemEvent(eng::SystemEvent::ApplicationSuspend);
+         }},
+        {"resume", C::Despues, false, "the application-resume event",
+         [](Simulador& s, const Linea& l) {
+             l.exige(0);
+             s.engine_->systemEvent(eng::SystemEvent::ApplicationResume);
+         }},
+        {"restart", C::Despues, false, "the app is closed and launched again with the same documents directory",
+         [](Simulador& s, const Linea& l) {
+             l.exige(0);
+             s.stop();
+             s.start();
+         }},
+        {"shot FILE", C::Despues, false, "renders the current frame at the device's pixel size into a PNG",
+         [](Simulador& s, const Linea& l) {
+             l.exige(1);
+             s.shot(l.w[1]);
+         }},
+        {"finish [all]", C::Despues, false,
+         "plays the board in play to completion as a quick player would: a tap a frame along a shortest path "
+         "to the nearest unpainted square; fails at once when the board's clock runs out first; `finish all` "
+         "makes every jump in the current frame",
+         [](Simulador& s, const Linea& l) {
+             if (l.w.size() > 2 || (l.w.size() == 2 && l.w[1] != "all")) throw Error("finish takes nothing or all");
+             s.finish(l.w.size() == 2);
+         }},
+        {"quit", C::Siempre, false, "ends the script here",
+         [](Simulador& s, const Linea& l) {
+             l.exige(0);
+             s.quit_ = true;
+         }},
+    };
+    return tabla;
+}
+
+void Simulador::ayuda(std::ostream& out) {
+    out << "usage: zelmor-sim [--strict-assets] [--assets DIR] [SCRIPT]\n"
+           "       zelmor-sim --help | --version\n"
+           "Runs the game headless from SCRIPT (or standard input), one command a line. \"#\" starts a comment\n"
+           "except in a text to the end of the line. A line that cannot run prints \"error: LINE: reason\" and\n"
+           "ends with status 1. --strict-assets makes a missing picture or sound an error.\n"
+           "\n"
+           "| command | when | meaning |\n"
+           "|---|---|---|\n";
+    for (const Comando& c : comandos()) {
+        static const char* const cuando[] = {"before start", "after start", "any time"};
+        out << "| `" << c.uso << "` | " << cuando[c.cuando] << " | " << c.significado << " |\n";
+    }
+    out << "\n"
+           "| `get` name | value |\n"
+           "|---|---|\n"
+           "| a global or field of the game | by its own name, `.` for fields and `[N]` for table entries: "
+           "`partida.score`, `tablero1.laberinto`, `jugadores[3].nombre`, `textos[6]`, `marcador.tiempo` |\n"
+           "| `OBJECT.text`, `.x`, `.y` | the text a named object shows (a button's label) and its place in its "
+           "parent |\n"
+           "| `NAME.visible` | what `visible NAME` prints |\n"
+           "| `keyboard` | whether a text field has the keyboard |\n"
+           "| `field` | the text of the field that typing goes to |\n"
+           "| `alert` | the open alert as `alert` prints it but with only the buttons it has, or `none` |\n";
+}
+
+void Simulador::run(const std::string& rawLine) {
+    std::string raw = rawLine;
+    if (!raw.empty() && raw.back() == '\r') raw.pop_back();  // a script with CRLF line ends
+    const auto first = words(raw);
+    if (first.empty() || first[0][0] == '#') return;
+    const std::string name = first[0].substr(0, first[0].find('#'));
+    const Comando* c = nullptr;
+    for (const Comando& k : comandos())
+        if (k.nombre() == name) c = &k;
+    if (!c) throw Error("unknown command: " + name);
+    Linea l;
+    l.texto = raw;
+    // A text to the end of the line may hold "#" ("[Player #3]"): there it starts no comment.
+    if (!c->hastaElFinal) {
+        l.texto = raw.substr(0, raw.find('#'));
+        while (!l.texto.empty() && blank(l.texto.back())) l.texto.pop_back();
+    }
+    l.w = words(l.texto);
+    if (c->cuando == Comando::Antes && juego_) throw Error(name + " must come before start");
+    if (c->cuando == Comando::Despues) juego();
+    c->hacer(*this, l);
     checkAssets();
 }
 

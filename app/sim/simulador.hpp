@@ -31,6 +31,28 @@ private:
     eng::Assets& assets_;
 };
 
+// One line of a script, split into words: the text to the end of the line stays as written.
+struct Linea {
+    std::string texto;               // without its comment and its line end
+    std::vector<std::string> w;      // the words; w[0] the command
+    std::string resto(size_t n) const;  // the text after the first n words, as written
+    void exige(size_t n) const;      // throws unless the command has exactly n arguments
+};
+
+class Simulador;
+
+// One command of the table: how it is written, when it may run, what it does. The table is the
+// one that `--help` prints and the README shows.
+struct Comando {
+    enum Cuando { Antes, Despues, Siempre };  // before start, after it, either
+    const char* uso;                 // "advance MS": the command, then its arguments
+    Cuando cuando;
+    bool hastaElFinal;               // takes a text to the end of the line: a "#" there is text
+    const char* significado;
+    void (*hacer)(Simulador& s, const Linea& l);
+    std::string nombre() const;
+};
+
 class Simulador {
 public:
     Simulador(std::filesystem::path assetDir, bool strictAssets, std::ostream& out);
@@ -40,16 +62,22 @@ public:
     void run(const std::string& line);
     bool quitting() const { return quit_; }
 
+    static const std::vector<Comando>& comandos();
+    // The usage and the tables of commands and of the names `get` reads besides the game's.
+    static void ayuda(std::ostream& out);
+
 private:
     void start();
     void stop();
     void advance(int64_t ms);
     void frame();
     void tap(float x, float y);
+    eng::Vec2 punto(const std::string& x, const std::string& y) const;
     std::string get(const std::string& name);
     std::string alertLine(bool bothButtons) const;
+    bool seVe(const eng::Node& n) const;
     void press(const std::string& text);
-    void finish();
+    void finish(bool enUnFrame);
     void shot(const std::string& file);
     void checkAssets();
     eng::Node* findNamed(eng::Node& n, const std::string& name);
@@ -75,7 +103,9 @@ private:
     std::unique_ptr<eng::Engine> engine_;
     std::unique_ptr<zelmor::Juego> juego_;
     int64_t frameNo_ = 0;
-    int64_t gameTime_ = 0;  // ms across restarts, for the wall clock
+    int64_t ahora_ = 0;        // ms of game time since start: the sum of the advances
+    int64_t lanzamiento_ = 0;  // gameTime_ at the last start
+    int64_t gameTime_ = 0;     // ms across restarts, for the wall clock
 };
 
 }  // namespace sim
