@@ -336,8 +336,8 @@ void Linea::exige(size_t n) const {
     if (w.size() != n + 1) throw Error(w[0] + " takes " + std::to_string(n) + " argument(s)");
 }
 
-std::string Comando::nombre() const {
-    const std::string u = uso;
+std::string_view Comando::nombre() const {
+    const std::string_view u = uso;
     return u.substr(0, u.find(' '));
 }
 

@@ -7,6 +7,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/audio.hpp"
@@ -50,7 +51,7 @@ struct Comando {
     bool hastaElFinal;               // takes a text to the end of the line: a "#" there is text
     const char* significado;
     void (*hacer)(Simulador& s, const Linea& l);
-    std::string nombre() const;
+    std::string_view nombre() const;
 };
 
 class Simulador {
