@@ -233,6 +233,7 @@ std::string Simulador::get(const std::string& name) {
                 return zelmor::numeroTexto(std::round((field == "x" ? n->x : n->y) * 100) / 100);
             }
     }
+    if (name.rfind("tablero1.", 0) == 0 && !juego_->tablero1) throw Error("no board in play");
     throw Error("unknown name: " + name);
 }
 
