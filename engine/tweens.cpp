@@ -23,52 +23,53 @@ float ease(Easing e, float t) {
 
 namespace {
 
+// Each animatable property: where a transition keeps it and where the node keeps it.
+struct Campo {
+    std::optional<float> Props::*prop;
+    float Node::*node;
+};
+constexpr Campo kCampos[] = {
+    {&Props::x, &Node::x},           {&Props::y, &Node::y},         {&Props::xScale, &Node::xScale},
+    {&Props::yScale, &Node::yScale}, {&Props::rotation, &Node::rotation}, {&Props::alpha, &Node::alpha},
+    {&Props::width, &Node::width},   {&Props::height, &Node::height},
+};
+
+void set(Node& n, const Campo& c, float v) { n.*c.node = c.node == &Node::alpha ? std::clamp(v, 0.f, 1.f) : v; }
+
 Props read(const Node& n, const Props& like) {
     Props p;
-    if (like.x) p.x = n.x;
-    if (like.y) p.y = n.y;
-    if (like.xScale) p.xScale = n.xScale;
-    if (like.yScale) p.yScale = n.yScale;
-    if (like.rotation) p.rotation = n.rotation;
-    if (like.alpha) p.alpha = n.alpha;
-    if (like.width) p.width = n.width;
-    if (like.height) p.height = n.height;
+    for (const Campo& c : kCampos)
+        if (like.*c.prop) p.*c.prop = n.*c.node;
     return p;
 }
 
 void write(Node& n, const Props& p) {
-    if (p.x) n.x = *p.x;
-    if (p.y) n.y = *p.y;
-    if (p.xScale) n.xScale = *p.xScale;
-    if (p.yScale) n.yScale = *p.yScale;
-    if (p.rotation) n.rotation = *p.rotation;
-    if (p.alpha) n.alpha = std::clamp(*p.alpha, 0.f, 1.f);
-    if (p.width) n.width = *p.width;
-    if (p.height) n.height = *p.height;
+    for (const Campo& c : kCampos)
+        if (p.*c.prop) set(n, c, *(p.*c.prop));
 }
 
 void blend(Node& n, const Props& a, const Props& b, float k) {
-    auto mix = [k](const std::optional<float>& from, const std::optional<float>& to, float& out) {
-        if (from && to) out = *from + (*to - *from) * k;
-    };
-    mix(a.x, b.x, n.x);
-    mix(a.y, b.y, n.y);
-    mix(a.xScale, b.xScale, n.xScale);
-    mix(a.yScale, b.yScale, n.yScale);
-    mix(a.rotation, b.rotation, n.rotation);
-    float alpha = n.alpha;
-    mix(a.alpha, b.alpha, alpha);
-    n.alpha = std::clamp(alpha, 0.f, 1.f);
-    mix(a.width, b.width, n.width);
-    mix(a.height, b.height, n.height);
+    for (const Campo& c : kCampos)
+        if (a.*c.prop && b.*c.prop) set(n, c, *(a.*c.prop) + (*(b.*c.prop) - *(a.*c.prop)) * k);
+}
+
+// A property that no longer holds what this transition last wrote was set by someone else
+// since (directly, or by a newer transition): that value wins, and this transition lets go of
+// the property for the rest of its course. Its timing and completion stay as they were.
+void yieldOverridden(const Node& n, Props& start, Props& target, const Props& wrote) {
+    for (const Campo& c : kCampos)
+        if (wrote.*c.prop && n.*c.node != *(wrote.*c.prop)) {
+            (start.*c.prop).reset();
+            (target.*c.prop).reset();
+        }
 }
 
 }  // namespace
 
 TweenHandle Tweens::to(Node& node, const Props& target, TweenOptions o) {
     const TweenHandle id = next_++;
-    tweens_.push_back(Tween{id, &node, {}, target, clock_ + std::max(o.delay, 0), std::max(o.time, 0), o.easing,
-                            false, false, std::move(o.onComplete)});
+    tweens_.push_back(Tween{id, &node, {}, target, {}, clock_ + std::max(o.delay, 0), std::max(o.time, 0),
+                            o.easing, false, false, std::move(o.onComplete)});
     return id;
 }
 
@@ -76,8 +77,8 @@ TweenHandle Tweens::from(Node& node, const Props& start, TweenOptions o) {
     const TweenHandle id = next_++;
     Props target = read(node, start);
     write(node, start);
-    tweens_.push_back(Tween{id, &node, start, target, clock_ + std::max(o.delay, 0), std::max(o.time, 0), o.easing,
-                            true, true, std::move(o.onComplete)});
+    tweens_.push_back(Tween{id, &node, start, target, read(node, start), clock_ + std::max(o.delay, 0),
+                            std::max(o.time, 0), o.easing, true, true, std::move(o.onComplete)});
     return id;
 }
 
@@ -108,9 +109,12 @@ void Tweens::step() {
             t.start = read(*t.node, t.target);
             t.started = true;
         }
+        yieldOverridden(*t.node, t.start, t.target, t.wrote);
         const float k = t.time > 0 ? std::min(1.f, float(clock_ - t.begin) / float(t.time)) : 1.f;
         blend(*t.node, t.start, t.target, ease(t.easing, k));
-        if (k >= 1) {
+        if (k < 1) {
+            t.wrote = read(*t.node, t.target);
+        } else {
             write(*t.node, t.target);  // land exactly on the target
             t.node = nullptr;
             if (t.onComplete) done_.push_back(std::move(t.onComplete));

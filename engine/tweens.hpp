@@ -1,6 +1,8 @@
 // Transitions: animate node properties to (or from) values over a duration after a delay.
 // Time keeping (step) is split from shape (easing of t in 0..1). Default length 500 ms, linear.
 // A transition whose node is removed stops silently; completion calls run after the step.
+// A value set on a node while a transition of that property runs wins: the transition leaves
+// the property alone from then on (so does an older transition of it when a newer one starts).
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -47,6 +49,7 @@ private:
         TweenHandle id;
         Node* node;
         Props start, target;
+        Props wrote;    // what this transition last wrote, to notice a value set since
         int64_t begin;  // clock time the animation starts (after the delay)
         int time;
         Easing easing;

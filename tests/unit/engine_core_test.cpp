@@ -100,6 +100,40 @@ TEST_F(EngineTest, FromSetsAtOnceAndReturnsToCurrent) {
     EXPECT_FLOAT_EQ(n.alpha, 1);
 }
 
+// A fade and a timer that hands the value back end in the same frame: timers fire before the
+// transitions step, and the value set last must still be what stays.
+TEST_F(EngineTest, AValueSetWhileATransitionRunsWinsOverItsLaterSteps) {
+    Node& n = newRect(engine.root(), 0, 0, 10, 10);
+    bool done = false;
+    engine.to(n, {.x = 100.f, .alpha = 0.f}, {.time = 800, .onComplete = [&] { done = true; }});
+    engine.timers().after(800, [&] { n.alpha = 1; });
+    advance(1000);
+    EXPECT_FLOAT_EQ(n.alpha, 1);
+    EXPECT_FLOAT_EQ(n.x, 100);  // the property nobody touched still lands
+    EXPECT_TRUE(done);          // and the transition completes on time
+
+    // set mid-way, by hand or by a newer transition of the same property
+    engine.to(n, {.y = 100.f}, {.time = 600});
+    advance(300);
+    n.y = -5;
+    advance(400);
+    EXPECT_FLOAT_EQ(n.y, -5);
+    engine.to(n, {.xScale = 3.f}, {.time = 900});
+    advance(300);
+    engine.to(n, {.xScale = 0.5f}, {.time = 200});
+    advance(1000);
+    EXPECT_FLOAT_EQ(n.xScale, 0.5f);
+
+    // a value set during a `from`'s delay wins too; one set during a `to`'s delay is its start
+    engine.from(n, {.rotation = 90.f}, {.time = 300, .delay = 300});
+    n.rotation = 45;
+    engine.to(n, {.width = 20.f}, {.time = 300, .delay = 300});
+    n.width = 0;
+    advance(700);
+    EXPECT_FLOAT_EQ(n.rotation, 45);
+    EXPECT_FLOAT_EQ(n.width, 20);
+}
+
 TEST_F(EngineTest, RemovedNodesStopTheirTransitionsSilently) {
     Node& g = newGroup(engine.root());
     Node& child = newRect(g, 0, 0, 10, 10);
