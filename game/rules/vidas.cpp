@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "game/shell/juego.hpp"
+#include "game/shell/menu.hpp"
 #include "game/shell/statusbar.hpp"
 
 namespace zelmor {
@@ -43,11 +44,14 @@ void Juego::controlVidas() {
 }
 
 // Until the lives window exists, a native alert says what it would: no horseshoe left, and
-// when the blacksmith has the next one ready.
+// when the blacksmith has the next one ready. Closing it leads to the menu: a run that ended on
+// its last horseshoe left nothing else on the screen.
 void Juego::showvidas() {
     play("horse.mp3");
     controlVidas();
-    eng.platform().alert(textos[41], textos[35] + "\n" + cuentaatras, {textos[8]}, [](int) {});
+    eng.platform().alert(textos[41], textos[35] + "\n" + cuentaatras, {textos[8]}, [this](int) {
+        if (fasejuego != kMenu) menu->mostrarmenu(false);
+    });
 }
 
 }  // namespace zelmor

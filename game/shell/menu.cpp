@@ -228,7 +228,7 @@ void Menu::limpiarPantalla() {
     juego_.ocultarIglesias(55);
 }
 
-void Menu::mostrarmenu() {
+void Menu::mostrarmenu(bool abrirVidas) {
     Juego& j = juego_;
     auto& timers = j.eng.timers();
     // 1.
@@ -250,7 +250,7 @@ void Menu::mostrarmenu() {
     // 5.
     j.mostrarIglesias();
     // 6. back from a run without horseshoes
-    if (!j.hayVidas() && j.partida.haypuntos) j.showvidas();
+    if (abrirVidas && !j.hayVidas() && j.partida.haypuntos) j.showvidas();
     // 7.
     timers.cancel(tmranimarnombre_);
     tmranimarnombre_ = timers.start(1000, kPulsosNombre, [this] { animarNombre(); }, capa);

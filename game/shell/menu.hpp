@@ -35,8 +35,9 @@ public:
     std::unique_ptr<Boton> botonplay, botontimeattack, botonranking, botonsettings;
     float ybotonsettings = 0;  // where Settings stands when Ranking is shown
 
-    // Shows the menu for the selected player.
-    void mostrarmenu();
+    // Shows the menu for the selected player; back from a run with no horseshoe left it opens
+    // the lives window over it, unless that window is what is closing.
+    void mostrarmenu(bool abrirVidas = true);
     // Hides it (for the players screen): transparent at once, hidden 700 ms later.
     void limpiarPantalla();
     // One pulse of the name on the plate.
