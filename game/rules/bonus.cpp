@@ -138,7 +138,7 @@ void Juego::mostrartarjetanivel() {
     // 4.
     tarjeta->mostrartarjeta(nivel, tablero1 ? tablero1->nexttiempo : 0);
     // 5.
-    eng.timers().after(500, [this] { tarjeta->Activabotrectangulo(); });
+    tmrtarjeta = eng.timers().after(500, [this] { tarjeta->Activabotrectangulo(); });
 }
 
 }  // namespace zelmor

@@ -55,7 +55,7 @@ struct EstadoPartida {
     // Timer handles of the run.
     eng::TimerHandle tmrinicio = 0, tmrreloj = 0, tmrrelojtotal = 0, tmrcronometro = 0, tmrayuda = 0,
                      tmrayuda5 = 0, tmrlevelCompleted = 0, tmrbonus = 0, tmrnextlevel = 0, tmrgameover = 0,
-                     tmrbrilloceldas = 0, tmrflechas = 0, tmreles = 0, tmrpulsoboton = 0;
+                     tmrbrilloceldas = 0, tmrtarjeta = 0, tmrflechas = 0, tmreles = 0, tmrpulsoboton = 0;
 };
 
 }  // namespace zelmor

@@ -60,11 +60,12 @@ void Juego::tictacnivel() {
     }
 }
 
-// Also the wait before the bonus and before the next card: a run left from the pause screen
-// in the moment after its board was completed must not count that bonus into the next run.
+// Also the wait before the bonus, before the next card and before the card takes taps: a run
+// left from the pause screen in the moment after its board was completed must not count that
+// bonus into the next run, nor leave the card's tap area to come alive over the menu.
 void Juego::pararrelojes() {
     for (eng::TimerHandle* h : {&tmrreloj, &tmrayuda, &tmrayuda5, &tmrbonus, &tmrbrilloceldas, &tmrgameover,
-                                &tmrrelojtotal, &tmrcronometro, &tmrlevelCompleted, &tmrnextlevel}) {
+                                &tmrrelojtotal, &tmrcronometro, &tmrlevelCompleted, &tmrnextlevel, &tmrtarjeta}) {
         eng.timers().cancel(*h);
         *h = 0;
     }

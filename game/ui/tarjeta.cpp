@@ -86,7 +86,9 @@ void TarjetaNivel::mostrartarjeta(int nivel, int tiempo) {
 }
 
 void TarjetaNivel::Activabotrectangulo() {
-    // A card that came up behind the pause screen waits for Resume.
+    // A card that came up behind the pause screen waits for Resume; one whose run is over
+    // stays off.
+    if (juego_.fasejuego != kTarjeta) return;
     if (!juego_.juegodetenido) activar(true);
     if (juego_.partida.nivel >= juego_._nivelherradura) juego_.cargafullscreenAD("Level Start");
 }
