@@ -25,6 +25,7 @@ Engine::Engine(Platform& platform, Audio& audio, Fonts& fonts, Assets assets, Vi
     root_->setEngine(this);
     root_->name = "stage";
     targets_.reserve(64);
+    leaving_.reserve(64);
 }
 
 Engine::~Engine() {
@@ -78,6 +79,7 @@ bool contains(const Node& n, const Affine& toContent, Vec2 p) {
 void Engine::collectTouchTargets(Node& node, const Affine& parentToContent, Vec2 p, bool ancestorsTouchable,
                                  std::vector<Node*>& out, bool& hit) {
     hit = false;
+    if (!leaving_.empty() && std::find(leaving_.begin(), leaving_.end(), &node) != leaving_.end()) return;
     const bool selfShown = node.visible && node.alpha > 0;
     if (node.kind() == Kind::Group) {
         if (!selfShown || !ancestorsTouchable) return;  // a hidden or transparent group takes nothing
@@ -117,6 +119,8 @@ void Engine::touch(Phase phase, float x, float y) {
         return;
     }
     targets_.clear();
+    leaving_.clear();
+    tweens_.collectLeaving(leaving_);
     bool hit = false;
     collectTouchTargets(*root_, Affine{}, {x, y}, true, targets_, hit);
     for (Node* n : targets_) {

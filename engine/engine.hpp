@@ -54,6 +54,8 @@ public:
 
     // Delivers a touch phase at content coordinates: to the focused node if one holds the
     // touch, else to the topmost touchable object under the point, passed down until claimed.
+    // Whatever is fading out (a screen or board that is leaving) takes no touch, nor does
+    // anything inside it.
     void touch(Phase phase, float x, float y);
     // Keeps the moved and ended phases of the current touch for this node (nullptr releases).
     void setFocus(Node* node) { focus_ = node; }
@@ -88,7 +90,8 @@ private:
     Tweens tweens_;
     std::unique_ptr<Node> root_;
     std::vector<std::unique_ptr<Node>> graveyard_;
-    std::vector<Node*> targets_;  // scratch for touch delivery
+    std::vector<Node*> targets_;         // scratch for touch delivery
+    std::vector<const Node*> leaving_;  // scratch: what is fading out at this touch
     Node* focus_ = nullptr;
     TouchEvent current_;
 };

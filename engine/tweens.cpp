@@ -98,6 +98,11 @@ bool Tweens::running(TweenHandle h) const {
     return std::any_of(tweens_.begin(), tweens_.end(), [h](const Tween& t) { return t.id == h && t.node; });
 }
 
+void Tweens::collectLeaving(std::vector<const Node*>& out) const {
+    for (const Tween& t : tweens_)
+        if (t.node && clock_ >= t.begin && t.target.alpha && *t.target.alpha <= 0) out.push_back(t.node);
+}
+
 void Tweens::step() {
     const size_t n = tweens_.size();  // transitions started by completions wait for the next step
     for (size_t i = 0; i < n; ++i) {

@@ -40,6 +40,8 @@ public:
     bool cancel(TweenHandle h);
     void cancelAll(const Node& node);
     bool running(TweenHandle h) const;
+    // Adds to `out` each node that is fading out: a started transition takes its opacity to 0.
+    void collectLeaving(std::vector<const Node*>& out) const;
     size_t count() const { return tweens_.size(); }
 
     void step();  // called by the engine once a frame

@@ -207,6 +207,34 @@ TEST_F(EngineTest, TouchGoesTopmostFirstAndPassesDownUntilClaimed) {
     EXPECT_EQ(order, (std::vector<std::string>{"back"}));
 }
 
+// A board fading out over the menu: the taps go to the menu beneath from the fade's first step,
+// solid invisible areas inside the board included; a fade still in its delay, or a fade in,
+// leaves the layer taking touches.
+TEST_F(EngineTest, ALayerThatIsFadingOutTakesNoTouches) {
+    std::vector<std::string> got;
+    Node& menu = newRect(engine.root(), 50, 50, 100, 100);
+    Node& board = newGroup(engine.root());
+    Node& solid = newRect(board, 50, 50, 100, 100);
+    solid.alpha = 0;
+    solid.hitTestable = true;
+    menu.onTouch = [&](Node&, const TouchEvent&) { got.push_back("menu"); return true; };
+    solid.onTouch = [&](Node&, const TouchEvent&) { got.push_back("board"); return true; };
+    auto tapped = [&] {
+        got.clear();
+        engine.touch(Phase::Began, 50, 50);
+        return got.empty() ? std::string() : got.front();
+    };
+    const TweenHandle fade = engine.to(board, {.alpha = 0.f}, {.time = 800, .delay = 100});
+    EXPECT_EQ(tapped(), "board");
+    advance(200);
+    EXPECT_EQ(tapped(), "menu");
+    engine.tweens().cancel(fade);
+    EXPECT_EQ(tapped(), "board");
+    engine.from(board, {.alpha = 0.f}, {.time = 400});
+    advance(100);
+    EXPECT_EQ(tapped(), "board");
+}
+
 TEST_F(EngineTest, InvisibleShapesTakeTouchesOnlyWhenHitTestable) {
     int taps = 0;
     Node& area = newRect(engine.root(), 160, 240, 320, 480);
