@@ -16,6 +16,7 @@ void Juego::tiempoAgotado() {
     _tmrayudaactivo = false;
     t.ocultarflechas();
     reintentar = true;
+    escuhargaviotas(1);  // the level is over: the sea and the birds come back
     // 2. a new best score
     if (partida.score > j.bestscore) {
         rankingactualizado = false;
