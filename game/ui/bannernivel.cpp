@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "game/shell/juego.hpp"
+#include "game/ui/efectos.hpp"
 
 namespace zelmor {
 
@@ -47,10 +48,8 @@ void BannersNivel::subir(float x, float y) {
     juego_.eng.to(anterior->capa, {.alpha = 0.f}, {.time = 1000, .delay = 2000});
     juego_.eng.to(nueva->capa, {.alpha = 1.f}, {.time = 2000});
     juego_.play("arpa1.mp3");
-    // The effect pools' area burst of glints, centred at (x, y - 30), 300 by 20 either way,
-    // plugs in here as `showdestellosenarea`.
-    (void)x;
-    (void)y;
+    // glints all along the banner, just above its middle
+    if (juego_.destellos) juego_.destellos->showdestellosenarea(x, y - 30, 300, 20);
 }
 
 }  // namespace zelmor

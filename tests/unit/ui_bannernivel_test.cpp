@@ -1,6 +1,7 @@
 // Class banners: the picture and name of the class (classes above 8 are Masters), the name's
 // size by its length in bytes, the modes, and the pair's promotion.
 #include "game/ui/bannernivel.hpp"
+#include "game/ui/efectos.hpp"
 
 #include <gtest/gtest.h>
 
@@ -51,6 +52,29 @@ TEST(UiBannerNivel, PictureLabelAndModes) {
     EXPECT_FALSE(ninguna.imagen->visible);
     EXPECT_FALSE(ninguna.etiqueta->visible);
     EXPECT_EQ(ninguna.imagen->image, "bannerlevel1.png");
+}
+
+TEST(UiBannerNivel, PromotionBurstsGlintsAlongTheBanner) {
+    JuegoDePrueba j;
+    BannersNivel par(*j, *j->gfondonegro, 2, 3);
+    auto encendidos = [&] {
+        std::vector<eng::Node*> n;
+        for (auto& d : j->destellos->destellos)
+            if (d.color->alpha > 0) n.push_back(d.color);
+        return n;
+    };
+    j.avanzar(3000);  // whatever the menu's start-up lit has flown
+    ASSERT_TRUE(encendidos().empty());
+    par.subir(160, 200);
+    j.avanzar(100);
+    const auto luces = encendidos();
+    EXPECT_GE(luces.size(), 4u);  // two every 30 ms
+    for (eng::Node* n : luces) {  // from 160 +- 300 and 170 +- 20, a tenth of their flight
+        EXPECT_NEAR(n->x, 160, 300 + 40);
+        EXPECT_NEAR(n->y, 170, 20 + 60);
+    }
+    j.avanzar(2400);
+    EXPECT_GE(encendidos().size(), 80u);  // still in flight: the burst goes on for 2.4 s
 }
 
 TEST(UiBannerNivel, PromotionCrossFadesAndPlaysTheHarp) {
