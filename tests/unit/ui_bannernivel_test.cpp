@@ -1,10 +1,10 @@
 // Class banners: the picture and name of the class (classes above 8 are Masters), the name's
 // size by its length in bytes, the modes, and the pair's promotion.
 #include "game/ui/bannernivel.hpp"
-#include "game/ui/efectos.hpp"
 
 #include <gtest/gtest.h>
 
+#include "game/ui/efectos.hpp"
 #include "tests/unit/juego_de_prueba.hpp"
 
 namespace zelmor {
