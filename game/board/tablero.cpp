@@ -9,6 +9,10 @@
 
 namespace zelmor {
 
+namespace {
+const eng::Color kSombraVacias{31, 95, 139, 80};  // the deep sea's blue, faint
+}
+
 Tablero::Tablero(Juego& juego, int n) : juego_(juego) {
     // The level card shows the next level's time; the board's own profile goes last so that
     // the module's current size is this board's.
@@ -31,10 +35,12 @@ Tablero::Tablero(Juego& juego, int n) : juego_(juego) {
     capa = &eng::newGroup(juego.gtablero ? *juego.gtablero : engine.root());
     capa->name = "tablero1";
 
-    // Invisible yet solid: a tap between the squares stops here and reaches nothing behind.
+    // Solid: a tap between the squares stops here and reaches nothing behind. A faint shade of
+    // the sea lies over the empty cells, so that a white cloud drifting behind one never passes
+    // for a frosted square still to paint.
     eng::Node& fondo = eng::newRect(*capa, xinicio, yinicio, juego._W, tamanocuadro * float(filas));
     fondo.anchorX = fondo.anchorY = 0;
-    fondo.alpha = 0;
+    fondo.color = kSombraVacias;
     fondo.hitTestable = true;
     fondo.onTouch = [](eng::Node&, const eng::TouchEvent&) { return true; };
 

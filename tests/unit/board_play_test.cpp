@@ -80,7 +80,7 @@ TEST(BoardPlay, BuildsTheLayerBackToFront) {
         const eng::Node& fondo = *hijos[0];
         EXPECT_EQ(fondo.kind(), eng::Kind::Rect);
         EXPECT_TRUE(fondo.hitTestable);
-        EXPECT_EQ(fondo.alpha, 0);
+        EXPECT_GT(fondo.color.a * fondo.alpha, 0);  // a faint shade over the empty cells
         EXPECT_FLOAT_EQ(fondo.height, b.tamanocuadro * float(c.filas));
         EXPECT_EQ(hijos[1]->children().size(), b.cuadros.size());
         EXPECT_EQ(hijos[2]->children().size(), size_t(c.cuadriculas * (c.columnas + c.filas + 3)));
