@@ -19,8 +19,11 @@ Viewport Viewport::fit(int pw, int ph, float cw, float ch) {
     return v;
 }
 
-Engine::Engine(Platform& platform, Audio& audio, Fonts& fonts, Assets assets, Viewport viewport)
-    : platform_(platform), audio_(audio), fonts_(fonts), assets_(std::move(assets)), viewport_(viewport),
+Engine::Engine(Platform& platform, Audio& audio, Fonts& fonts, Assets assets, Viewport viewport, Services* services)
+    : platform_(platform),
+      noServices_(services ? nullptr : std::make_unique<NoServices>()),
+      services_(services ? services : noServices_.get()),
+      audio_(audio), fonts_(fonts), assets_(std::move(assets)), viewport_(viewport),
       timers_(clock_), tweens_(clock_), root_(std::make_unique<Node>(Kind::Group)) {
     root_->setEngine(this);
     root_->name = "stage";
@@ -35,6 +38,7 @@ Engine::~Engine() {
 
 void Engine::frame(int64_t clockMs) {
     clock_ = std::max(clock_, clockMs);
+    services_->deliver();
     timers_.fire();
     tweens_.step();
     graveyard_.clear();  // removed nodes are released here, after every handler of the frame

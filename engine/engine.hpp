@@ -1,6 +1,7 @@
 // The engine: one clock in milliseconds, the scene, timers, transitions, touch delivery, and
-// the services of the platform. A frame fires due timers, steps transitions, then releases
-// what was removed; drawing is the backend's. Touches and system events come between frames.
+// the services of the platform. A frame hands over the services' answers, fires due timers,
+// steps transitions, then releases what was removed; drawing is the backend's. Touches and
+// system events come between frames.
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -12,6 +13,7 @@
 #include "engine/fonts.hpp"
 #include "engine/node.hpp"
 #include "engine/platform.hpp"
+#include "engine/services.hpp"
 #include "engine/timers.hpp"
 #include "engine/touch.hpp"
 #include "engine/tweens.hpp"
@@ -35,7 +37,9 @@ struct Viewport {
 
 class Engine {
 public:
-    Engine(Platform& platform, Audio& audio, Fonts& fonts, Assets assets, Viewport viewport);
+    // Without services the device has none (`NoServices`).
+    Engine(Platform& platform, Audio& audio, Fonts& fonts, Assets assets, Viewport viewport,
+           Services* services = nullptr);
     ~Engine();
 
     int64_t now() const { return clock_; }
@@ -48,6 +52,7 @@ public:
     Audio& audio() { return audio_; }
     Fonts& fonts() { return fonts_; }
     Platform& platform() { return platform_; }
+    Services& services() { return *services_; }
     Assets& assets() { return assets_; }
     const Viewport& viewport() const { return viewport_; }
     void setViewport(const Viewport& v) { viewport_ = v; }
@@ -81,6 +86,8 @@ private:
                              std::vector<Node*>& out, bool& hit);
 
     Platform& platform_;
+    std::unique_ptr<NoServices> noServices_;
+    Services* services_;
     Audio& audio_;
     Fonts& fonts_;
     Assets assets_;

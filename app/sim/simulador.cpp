@@ -113,8 +113,9 @@ void Simulador::start() {
     audio_ = std::make_unique<SimAudio>(*assets_);
     fonts_ = makeFonts(eng::Viewport::fit(device_.pixelWidth, device_.pixelHeight).scale);
     platform_ = std::make_unique<eng::HeadlessPlatform>(device_, documents_, wallClock0_ + gameTime_ / 1000);
+    services_.relaunch();
     engine_ = std::make_unique<eng::Engine>(*platform_, *audio_, *fonts_, *assets_,
-                                            eng::Viewport::fit(device_.pixelWidth, device_.pixelHeight));
+                                            eng::Viewport::fit(device_.pixelWidth, device_.pixelHeight), &services_);
     frameNo_ = 0;
     ahora_ = 0;
     lanzamiento_ = gameTime_;
@@ -345,7 +346,7 @@ std::string_view Comando::nombre() const {
 // Every command, one a row, in the order `--help` and the README list them.
 const std::vector<Comando>& Simulador::comandos() {
     using C = Comando;
-    static const std::vector<Comando> tabla = {
+    static const std::vector<Comando> propios = {
         {"device k=v ...", C::Antes, false,
          "keys `model`, `width`, `height` (pixels, 1 to 16384), `locale`, `country`, `arch`; a value runs to the "
          "next key (`model=iPad Simulator`); defaults `Desktop`, 640, 960, `en`, `US`, `x86_64`",
@@ -564,6 +565,12 @@ const std::vector<Comando>& Simulador::comandos() {
              s.quit_ = true;
          }},
     };
+    // the outside services' rows come last (app/sim/servicios.cpp)
+    static const std::vector<Comando> tabla = [] {
+        std::vector<Comando> t = propios;
+        for (const Comando& c : comandosServicios()) t.push_back(c);
+        return t;
+    }();
     return tabla;
 }
 
@@ -590,7 +597,11 @@ void Simulador::ayuda(std::ostream& out) {
            "| `NAME.visible` | what `visible NAME` prints |\n"
            "| `keyboard` | whether a text field has the keyboard |\n"
            "| `field` | the text of the field that typing goes to |\n"
-           "| `alert` | the open alert as `alert` prints it but with only the buttons it has, or `none` |\n";
+           "| `alert` | the open alert as `alert` prints it but with only the buttons it has, or `none` |\n"
+           "| `services` | the services' calls since the last `services`, joined by `; `, without taking them, "
+           "or `none` |\n"
+           "| `store.listeners`, `store.open` | the store's transaction listeners of this launch; its transactions "
+           "not yet finished |\n";
 }
 
 void Simulador::run(const std::string& rawLine) {

@@ -13,6 +13,7 @@
 #include "engine/audio.hpp"
 #include "engine/engine.hpp"
 #include "engine/headless/headless_platform.hpp"
+#include "engine/headless/headless_services.hpp"
 #include "game/shell/juego.hpp"
 
 namespace sim {
@@ -83,6 +84,9 @@ private:
     void checkAssets();
     eng::Node* findNamed(eng::Node& n, const std::string& name);
     zelmor::Juego& juego();
+    // The outside services' rows of the command table (app/sim/servicios.cpp).
+    static std::vector<Comando> comandosServicios();
+    void store(const Linea& l);
 
     std::filesystem::path assetDir_;
     bool strict_;
@@ -95,6 +99,7 @@ private:
     uint64_t seed_ = 1;
     int64_t wallClock0_ = 1767225600;  // 2026-01-01 UTC
     std::filesystem::path documents_;
+    eng::HeadlessServices services_;  // outlives each launch
 
     // after start
     std::unique_ptr<eng::Assets> assets_;

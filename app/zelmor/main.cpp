@@ -7,6 +7,7 @@
 #include <exception>
 #include <string_view>
 
+#include "engine/desktop/desktop_services.hpp"
 #include "engine/sdl/desktop.hpp"
 #include "game/shell/juego.hpp"
 
@@ -14,10 +15,14 @@ int main(int argc, char** argv) {
     try {
         const auto dir = eng::Assets::locate(argv[0], ZELMOR_ASSET_DIR);
         eng::Desktop desktop({.title = "Zelmor", .assetDir = dir});
-        eng::Engine engine(desktop.platform(), desktop.audio(), desktop.fonts(), eng::Assets(dir), desktop.viewport());
+        const zelmor::BuildFlags build;
+        eng::DesktopServices services(desktop.platform(), zelmor::productosDePrueba(zelmor::makeEdicion(build)));
+        eng::Engine engine(desktop.platform(), desktop.audio(), desktop.fonts(), eng::Assets(dir), desktop.viewport(),
+                           &services);
+        services.drawAdvertsOn(engine.root());
         // every launch deals a new game
         const auto seed = uint64_t(std::chrono::steady_clock::now().time_since_epoch().count());
-        zelmor::Juego juego(engine, zelmor::BuildFlags{}, seed);
+        zelmor::Juego juego(engine, build, seed);
         if (argc == 2 && std::string_view(argv[1]) == "--bench-startup") {
             int64_t drawn = 0, left = -1;
             engine.timers().every(1, [&] {

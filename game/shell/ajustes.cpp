@@ -20,6 +20,7 @@ AjustesPlataforma ajustesPlataforma(const Edicion& e, bool tablet) {
         a.nombretienda = "App Store";
         a.nombregamecenter = "Game Center";
         a.referenceranking = "grp.zelmor.bestscore";
+        a.prefijologros = "grp.zelmor.";
     } else {
         a.idfree = "com.zelmor.knight";
         a.iddeluxe = "com.zelmor.knight.deluxe";
@@ -35,6 +36,7 @@ AjustesPlataforma ajustesPlataforma(const Edicion& e, bool tablet) {
         a.referenceranking = "zelmor-bestscore";
     }
     a.idAdmob = tablet ? "zelmor-banner-tablet" : "zelmor-banner";
+    a.appIdAdmob = "com.zelmor.knight";
     a.idInmobi = "zelmor-inmobi";
     if (!e.isAmazon) {
         a.appIDChartboost = "zelmor-chartboost";

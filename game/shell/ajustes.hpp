@@ -10,8 +10,9 @@ namespace zelmor {
 // are ours to choose; none of them is a secret.
 struct AjustesPlataforma {
     std::string idfree, iddeluxe, idshop, idshopdeluxe;
-    std::string idAdmob, idInmobi, appIDChartboost, appSignatureChartboost;
+    std::string idAdmob, appIdAdmob, idInmobi, appIDChartboost, appSignatureChartboost;
     std::string referenceranking;
+    std::string prefijologros;  // an achievement's Game Center id is this followed by its short name
     std::string linkfree, linkdeluxe, linkstore, linkvotar;
     std::string urlitunes;  // a host used to test that the network is reachable
     std::string nombretienda, nombregamecenter;

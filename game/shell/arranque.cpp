@@ -2,6 +2,7 @@
 #include <ctime>
 
 #include "game/board/tablero.hpp"
+#include "game/online/instalacion.hpp"
 #include "game/shell/juego.hpp"
 
 namespace zelmor {
@@ -17,7 +18,15 @@ const char* const kSonidos[] = {
 const int kNumSonidos = int(sizeof kSonidos / sizeof kSonidos[0]);
 
 Juego::Juego(eng::Engine& engine, const BuildFlags& banderas, uint64_t seed)
-    : Edicion(makeEdicion(banderas)), eng(engine), aleatorio(seed) {
+    : Edicion(makeEdicion(banderas)),
+      eng(engine),
+      aleatorio(seed),
+      redjuego(engine.services().gamenet(), *this, ajustes, *this, [this] { saveJugadores(); }),
+      publicidad(engine.services().adverts(), *this, *this, *this, ajustes),
+      tienda(engine.services(), engine.platform(), *this, ajustes, *this, textos,
+             {.tryagaincomprados = [this](int n) { tryagaincomprados(n); },
+              .herradurascompradas = [this](int n) { herradurascompradas(n); },
+              .guardar = [this] { saveJugadores(); }}) {
     arrancar();
 }
 
@@ -59,6 +68,11 @@ void Juego::arrancar() {
     _xinicio = 0;
     _yinicio = 89;
 
+    // 7. the advert set-up; the install told to the social network (the store starts at
+    // application start)
+    publicidad.preparar();
+    publicarInstalacion(eng.services().social(), ajustes);
+
     // 8. the players and the saved state
     loadJugadores(*this, *this, textos, eng.platform().documentsDir());
     trasCargarJugadores(*this);
@@ -88,8 +102,9 @@ void Juego::eventoSistema(eng::SystemEvent e) {
     switch (e) {
     case eng::SystemEvent::ApplicationStart:
         traducir(idioma);
-        // the game network signs in again, the store loads and the update gift is given by
-        // their own screens when they arrive
+        redjuego.alArrancar();
+        tienda.cargarTienda();
+        // the update gift is given by the lives screen when it arrives
         break;
     case eng::SystemEvent::ApplicationSuspend:
         if (fasejuego > kMenu) hacerpausa();

@@ -97,7 +97,7 @@ const std::map<std::string, Lector>& globales() {
         // menu geometry and flags set at start
         N(yseljugador), N(ycristal), N(posbotones), N(posboton2), N(espacioentrebotones),
         B(acabadeentrar), B(rankingactualizado), B(mostrobannerdeluxe), B(juegocargado), B(facebookonline),
-        B(variosidiomas), B(anunciovisible), T(appId), N(regalo), N(regalo1_0_1),
+        B(variosidiomas), T(appId), N(regalo), N(regalo1_0_1),
         N(_minimoalphaarcoiris), N(_maximoalphaarcoiris),
         // the screens' own: the menu's button width, the scenery's gull switch and its cycle
         {"anchobotones", [](const Juego& j) { return num(j.menu->anchobotones); }},
@@ -136,6 +136,7 @@ bool partir(const std::string& s, std::string& base, int& indice, std::string& c
 
 std::optional<std::string> consultar(const Juego& j, const std::string& nombre) {
     if (auto it = globales().find(nombre); it != globales().end()) return it->second(j);
+    if (auto v = consultarServicios(j, nombre)) return v;
     if (nombre == "version") return j.version();
     if (nombre == "versioncode") return j.versioncode();
     if (nombre == "isdeluxe") return boolean(j.isdeluxe());

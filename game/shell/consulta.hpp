@@ -11,5 +11,7 @@ class Juego;
 // The value as text (numbers as the saved file writes them, booleans true/false, a cell table
 // joined by commas), or nothing when the name is unknown.
 std::optional<std::string> consultar(const Juego& juego, const std::string& nombre);
+// The outside services' part of it: `loggedIntoGC`, `anunciovisible`, `retrylibre`...
+std::optional<std::string> consultarServicios(const Juego& juego, const std::string& nombre);
 
 }  // namespace zelmor

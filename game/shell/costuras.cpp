@@ -7,10 +7,6 @@ namespace zelmor {
 void Juego::mostrarayuda3() { ayuda3mostrada = true; }
 void Juego::PlayAyuda5() {}
 void Juego::PerderHerradura() { play("lanzamiento.mp3"); }
-void Juego::showbannerextra() {}
-void Juego::ocultarbanner2() {}
-void Juego::showfullscreenAD(const std::string&) {}
-void Juego::cargafullscreenAD(const std::string&) {}
 void Juego::actualizarVersion() {}
 void Juego::preparaRanking() {}
 // Until the ranking screen exists, the run's end returns to the menu, where its Play waits.
@@ -28,7 +24,6 @@ void Juego::mostrarCompartir() {
 }
 bool Juego::consiguioLogros() { return false; }
 void Juego::mostrarLogros() {}
-void Juego::subirRecord() {}
 void Juego::decidirReintento() { reintentar = false; }  // no credits screen yet: never offered
 void Juego::mostrarReintentar() {}
 

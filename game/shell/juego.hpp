@@ -8,6 +8,7 @@
 #include "engine/engine.hpp"
 #include "game/board/nivel.hpp"
 #include "game/i18n/textos.hpp"
+#include "game/online/redjuego.hpp"
 #include "game/players/datos.hpp"
 #include "game/rules/estado.hpp"
 #include "game/shell/ajustes.hpp"
@@ -16,6 +17,8 @@
 #include "game/shell/edicion.hpp"
 #include "game/shell/pantallas.hpp"
 #include "game/shell/perfil.hpp"
+#include "game/store/publicidad.hpp"
+#include "game/store/tienda.hpp"
 
 namespace zelmor {
 
@@ -29,7 +32,6 @@ struct Banderas {
     bool juegocargado = false;
     bool facebookonline = false;
     bool variosidiomas = true;
-    bool anunciovisible = false;
     std::string appId = "0";
     int regalo = 0;
     int regalo1_0_1 = 100;  // the update gift
@@ -63,6 +65,11 @@ public:
     Promocion promo;
     ModuloTablero tablero;  // the board module's current size and colour
     std::unique_ptr<Tablero> tablero1;
+
+    // The outside services' game side (game/online, game/store), wired in the constructor.
+    RedDeJuego redjuego;    // game network
+    Publicidad publicidad;  // adverts
+    Tienda tienda;          // in-app purchases
 
     // Shared operations.
     void saveJugadores();
@@ -99,6 +106,9 @@ public:
     void despuesdelapartida();
     // Horseshoes: the charge at a level start (the falling horseshoe is a later screen).
     void cobrarHerradura();
+    // What a purchase credits (game/shell/servicios.cpp).
+    void herradurascompradas(int n);
+    void tryagaincomprados(int n);
 
     // ---- What the run asks of the screens; each is defined beside its screen. ----
     float _minimoalphaarcoiris = 0.6f, _maximoalphaarcoiris = 0.9f;  // rainbow opacity range
@@ -125,7 +135,7 @@ public:
     void mostrarayuda3();                                    // help and tutorial
     void PlayAyuda5();
     void PerderHerradura();                                  // the falling horseshoe
-    void showbannerextra();                                  // adverts
+    void showbannerextra();                                  // adverts (game/shell/servicios.cpp)
     void ocultarbanner2();
     void showfullscreenAD(const std::string& lugar);
     void cargafullscreenAD(const std::string& lugar);
@@ -137,7 +147,7 @@ public:
     void mostrarCompartir();
     bool consiguioLogros();                                  // achievements
     void mostrarLogros();
-    void subirRecord();                                      // game network
+    void subirRecord();                                      // game network: player 1's best score
     void decidirReintento();                                 // try-again credits
     void mostrarReintentar();
 

@@ -1,0 +1,104 @@
+// The simulator's commands of the outside services, rows of the command table: what the
+// services were asked (`services`), and what they answer (`reach`, `gamenet`, `store ...`).
+// They run before and after `start`; what they set lasts across `restart`.
+#include <ostream>
+
+#include "app/sim/simulador.hpp"
+
+namespace sim {
+
+namespace {
+bool flag(const std::string& v, const std::string& what) {
+    if (v == "0") return false;
+    if (v == "1") return true;
+    throw Error(what + " is 0 or 1, not " + v);
+}
+
+eng::TransactionState estado(const std::string& s) {
+    eng::TransactionState t;
+    if (!eng::parseTransactionState(s, t))
+        throw Error("not a transaction state (purchased, failed, cancelled, restored, refunded, consumed): " + s);
+    return t;
+}
+}  // namespace
+
+// The `store` rows share one action, as they share the command's name.
+void Simulador::store(const Linea& l) {
+    const auto& w = l.w;
+    if (w.size() < 2) throw Error("store takes product, can, answer or send");
+    const std::string& what = w[1];
+    if (what == "product") {
+        // ID|TITLE|PRICE: the title and the price may hold spaces
+        const std::string spec = l.resto(2);
+        const auto a = spec.find('|'), b = a == std::string::npos ? a : spec.find('|', a + 1);
+        if (b == std::string::npos || a == 0) throw Error("store product takes ID|TITLE|PRICE");
+        services_.addProduct({spec.substr(0, a), spec.substr(a + 1, b - a - 1), spec.substr(b + 1)});
+    } else if (what == "can") {
+        if (w.size() < 3) throw Error("store can takes load=0|1 and/or buy=0|1");
+        for (size_t i = 2; i < w.size(); ++i) {
+            const auto eq = w[i].find('=');
+            const std::string k = w[i].substr(0, eq), v = eq == std::string::npos ? "" : w[i].substr(eq + 1);
+            if (k == "load") services_.canLoad = flag(v, "load");
+            else if (k == "buy") services_.canBuy = flag(v, "buy");
+            else throw Error("store can takes load=0|1 and/or buy=0|1, not " + w[i]);
+        }
+    } else if (what == "answer") {
+        l.exige(2);
+        if (w[2] == "products" || w[2] == "error") {
+            if (!services_.answerProducts(w[2] == "error")) throw Error("no product request is waiting");
+        } else if (!services_.answerPurchase(estado(w[2]))) {
+            throw Error("no purchase is waiting");
+        }
+    } else if (what == "send") {
+        l.exige(3);
+        services_.send(estado(w[2]), w[3]);
+    } else {
+        throw Error("store takes product, can, answer or send, not " + what);
+    }
+}
+
+std::vector<Comando> Simulador::comandosServicios() {
+    using C = Comando;
+    auto store = [](Simulador& s, const Linea& l) { s.store(l); };
+    return {
+        {"services", C::Siempre, false,
+         "the calls made to the outside services since the last `services`, one a line: `service: gamenet init`, "
+         "`signin`, `player`, `show`, `score ID VALUE`, `unlock ID`; `service: social install APPID`; "
+         "`service: ads setup`, `banner X Y`, `hide`, `interstitial PLACEMENT`; `service: store init`, "
+         "`consume IDS`, `load IDS` (in list order), `buy ID`, `finish ID STATE`; `service: tcp HOST`; "
+         "`services: none` when there was none",
+         [](Simulador& s, const Linea& l) {
+             l.exige(0);
+             auto calls = s.services_.take();
+             if (calls.empty()) s.out_ << "services: none\n";
+             for (auto& c : calls) s.out_ << "service: " << c << "\n";
+         }},
+        {"reach 0|1", C::Siempre, false, "whether the reachability probe finds the network (default 1)",
+         [](Simulador& s, const Linea& l) {
+             l.exige(1);
+             s.services_.reachable = flag(l.w[1], "reach");
+         }},
+        {"gamenet ok|fail|hold", C::Siempre, false,
+         "hold (the default): the game network's sign-in and requests wait; ok or fail answers the waiting one "
+         "and every later one",
+         [](Simulador& s, const Linea& l) {
+             l.exige(1);
+             using A = eng::HeadlessServices::Answer;
+             if (l.w[1] == "ok") s.services_.setGamenet(A::Ok);
+             else if (l.w[1] == "fail") s.services_.setGamenet(A::Fail);
+             else if (l.w[1] == "hold") s.services_.setGamenet(A::Hold);
+             else throw Error("gamenet takes ok, fail or hold, not " + l.w[1]);
+         }},
+        {"store product ID|TITLE|PRICE", C::Siempre, false,
+         "a product the store will report (the title and the price may hold spaces)", store},
+        {"store can load=0|1 buy=0|1", C::Siempre, false,
+         "whether the store can load products and make purchases (default 1)", store},
+        {"store answer products|error", C::Siempre, false,
+         "answers the waiting product request with the products asked for, or with an error mark", store},
+        {"store answer STATE", C::Siempre, false,
+         "answers the waiting purchase: `purchased`, `failed`, `cancelled`, `restored` or `refunded`", store},
+        {"store send STATE ID", C::Siempre, false, "a transaction the store sends unasked (also `consumed`)", store},
+    };
+}
+
+}  // namespace sim

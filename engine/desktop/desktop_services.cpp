@@ -1,0 +1,179 @@
+// The desktop's stand-ins: the local leaderboard file, the advert strip, the sandbox store.
+#include "engine/desktop/desktop_services.hpp"
+
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+#include "engine/node.hpp"
+
+namespace eng {
+
+namespace fs = std::filesystem;
+
+// ---- the local leaderboard ----
+
+LocalLeaderboard::Contents LocalLeaderboard::read() const {
+    Contents c;
+    std::ifstream in(file_);
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream words(line);
+        std::string kind, id;
+        words >> kind >> id;
+        if (id.empty()) continue;
+        if (kind == "score") {
+            long long v = 0;
+            if (words >> v && (!c.scores.count(id) || v > c.scores[id])) c.scores[id] = v;
+        } else if (kind == "unlock") {
+            bool known = false;
+            for (auto& u : c.unlocked) known = known || u == id;
+            if (!known) c.unlocked.push_back(id);
+        }
+    }
+    return c;
+}
+
+void LocalLeaderboard::write(const Contents& c) const {
+    std::error_code ec;
+    fs::create_directories(file_.parent_path(), ec);
+    const fs::path temp = file_.string() + ".tmp";
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        for (auto& [id, v] : c.scores) out << "score " << id << " " << v << "\n";
+        for (auto& id : c.unlocked) out << "unlock " << id << "\n";
+        out.flush();
+        if (!out) {
+            fs::remove(temp, ec);
+            return;  // the former file stays whole
+        }
+    }
+    fs::rename(temp, file_, ec);
+}
+
+namespace {
+// identifiers are one word in the file
+bool oneWord(const std::string& s) { return !s.empty() && s.find_first_of(" \t\r\n") == std::string::npos; }
+}  // namespace
+
+void LocalLeaderboard::submit(const std::string& board, int64_t value) {
+    if (!oneWord(board)) return;
+    Contents c = read();
+    auto it = c.scores.find(board);
+    if (it != c.scores.end() && it->second >= value) return;
+    c.scores[board] = value;
+    write(c);
+}
+
+void LocalLeaderboard::unlock(const std::string& id) {
+    if (!oneWord(id)) return;
+    Contents c = read();
+    for (auto& u : c.unlocked)
+        if (u == id) return;
+    c.unlocked.push_back(id);
+    write(c);
+}
+
+std::map<std::string, int64_t> LocalLeaderboard::scores() const { return read().scores; }
+std::vector<std::string> LocalLeaderboard::unlocked() const { return read().unlocked; }
+
+std::string localLeaderboardText(const std::map<std::string, int64_t>& scores) {
+    std::string s = "This is the local leaderboard: it is kept on this computer only and nothing is sent online.";
+    if (scores.empty()) return s + "\n\nNo score yet.";
+    for (auto& [board, v] : scores) s += "\n\nBest score: " + std::to_string(v);
+    return s;
+}
+
+// ---- the services ----
+
+DesktopServices::DesktopServices(Platform& platform, std::vector<Product> products)
+    : platform_(platform), products_(std::move(products)) {}
+
+DesktopServices::~DesktopServices() = default;
+
+void DesktopServices::deliver() {
+    answers_.deliver();
+    probe_.deliver();
+}
+
+LocalLeaderboard& DesktopServices::board() {
+    if (!board_) board_ = std::make_unique<LocalLeaderboard>(platform_.documentsDir() / kLocalLeaderboardFile);
+    return *board_;
+}
+
+// The computer's user is the local player, signed in as soon as the network starts.
+void DesktopServices::init(GameNetworkProvider, std::function<void(bool)> done) {
+    answers_.post([done = std::move(done)] { done(true); });
+}
+
+void DesktopServices::signIn(bool, std::function<void()> done) { answers_.post(std::move(done)); }
+
+void DesktopServices::loadLocalPlayer(std::function<void(bool)> done) {
+    answers_.post([done = std::move(done)] { done(true); });
+}
+
+void DesktopServices::submitScore(const std::string& leaderboard, int64_t value) { board().submit(leaderboard, value); }
+
+void DesktopServices::unlockAchievement(const std::string& id) { board().unlock(id); }
+
+void DesktopServices::showLeaderboards() {
+    platform_.alert("Local leaderboard", localLeaderboardText(board().scores()), {"Ok"}, [](int) {});
+}
+
+// A plain strip where the banner would be, saying what it is; it takes the touches an advert would.
+void DesktopServices::showBanner(float x, float y) {
+    if (!stage_) return;
+    if (strip_) hideBanner();
+    Node& strip = newGroup(*stage_);
+    strip.name = "advertplaceholder";
+    strip.x = x;
+    strip.y = y;
+    const float width = 320 - 2 * x;  // x is the visible area's left edge, at or left of 0
+    Node& back = newRect(strip, width / 2, 24, width, 48);
+    back.color = {235, 235, 235, 255};
+    back.strokeWidth = 1;
+    back.strokeColor = {150, 150, 150, 255};
+    back.onTouch = [](Node&, const TouchEvent&) { return true; };
+    Node& label = newText(strip, "Advert placeholder", width / 2, 24, 16);
+    label.color = {110, 110, 110, 255};
+    strip_ = &strip;
+}
+
+void DesktopServices::hideBanner() {
+    if (strip_) strip_->removeSelf();
+    strip_ = nullptr;
+}
+
+void DesktopServices::loadProducts(const std::vector<std::string>& productIds,
+                                   std::function<void(const ProductAnswer&)> done) {
+    ProductAnswer a;
+    for (auto& id : productIds)
+        for (auto& p : products_)
+            if (p.productIdentifier == id) a.products.push_back(p);
+    answers_.post([done = std::move(done), a = std::move(a)] { done(a); });
+}
+
+void DesktopServices::purchase(const std::string& productId) {
+    const Product* product = nullptr;
+    for (auto& p : products_)
+        if (p.productIdentifier == productId) product = &p;
+    if (!product) {
+        report(TransactionState::Failed, productId);
+        return;
+    }
+    platform_.alert("Sandbox store",
+                    "Buy \"" + product->title + "\" for " + product->localizedPrice +
+                        "?\nThis is a sandbox: nothing is charged. Choose how the purchase ends.",
+                    {"Complete", "Cancel", "Fail"}, [this, productId](int button) {
+                        report(button == 1   ? TransactionState::Purchased
+                               : button == 3 ? TransactionState::Failed
+                                             : TransactionState::Cancelled,
+                               productId);
+                    });
+}
+
+void DesktopServices::report(TransactionState state, const std::string& productId) {
+    const Transaction t{state, productId, nextTransaction_++};
+    for (auto& l : listeners_) answers_.post([l, t] { l(t); });
+}
+
+}  // namespace eng

@@ -1,0 +1,139 @@
+// The recording services: each call is one line, each answer waits for the caller's word.
+#include "engine/headless/headless_services.hpp"
+
+#include <algorithm>
+#include <cstdio>
+#include <utility>
+
+namespace eng {
+
+namespace {
+std::string joined(const std::vector<std::string>& ids) {
+    std::string s;
+    for (auto& id : ids) s += (s.empty() ? "" : " ") + id;
+    return s;
+}
+std::string number(float v) {
+    char b[32];
+    std::snprintf(b, sizeof b, "%g", double(v));
+    return b;
+}
+}  // namespace
+
+std::vector<std::string> HeadlessServices::take() { return std::exchange(calls_, {}); }
+
+void HeadlessServices::relaunch() {
+    answers_.clear();
+    gamenetWaiting_.clear();
+    productWaiting_.clear();
+    purchaseWaiting_.clear();
+    listeners_.clear();
+    open_.clear();
+}
+
+void HeadlessServices::setGamenet(Answer a) {
+    gamenet_ = a;
+    if (a == Answer::Hold) return;
+    while (!gamenetWaiting_.empty()) {
+        answers_.post([done = std::move(gamenetWaiting_.front()), ok = a == Answer::Ok] { done(ok); });
+        gamenetWaiting_.pop_front();
+    }
+}
+
+void HeadlessServices::gamenetRequest(std::function<void(bool)> answer) {
+    if (gamenet_ == Answer::Hold) gamenetWaiting_.push_back(std::move(answer));
+    else answers_.post([answer = std::move(answer), ok = gamenet_ == Answer::Ok] { answer(ok); });
+}
+
+void HeadlessServices::init(GameNetworkProvider, std::function<void(bool)> done) {
+    calls_.push_back("gamenet init");
+    gamenetRequest(std::move(done));
+}
+
+void HeadlessServices::signIn(bool, std::function<void()> done) {
+    calls_.push_back("gamenet signin");
+    gamenetRequest([done = std::move(done)](bool) { done(); });
+}
+
+void HeadlessServices::loadLocalPlayer(std::function<void(bool)> done) {
+    calls_.push_back("gamenet player");
+    gamenetRequest(std::move(done));
+}
+
+void HeadlessServices::submitScore(const std::string& leaderboard, int64_t value) {
+    calls_.push_back("gamenet score " + leaderboard + " " + std::to_string(value));
+}
+
+void HeadlessServices::unlockAchievement(const std::string& id) { calls_.push_back("gamenet unlock " + id); }
+
+void HeadlessServices::showBanner(float x, float y) { calls_.push_back("ads banner " + number(x) + " " + number(y)); }
+
+void HeadlessServices::init(TransactionListener listener) {
+    calls_.push_back("store init");
+    listeners_.push_back(std::move(listener));
+}
+
+void HeadlessServices::consume(const std::vector<std::string>& productIds) {
+    calls_.push_back("store consume " + joined(productIds));
+}
+
+void HeadlessServices::loadProducts(const std::vector<std::string>& productIds,
+                                    std::function<void(const ProductAnswer&)> done) {
+    calls_.push_back("store load " + joined(productIds));
+    productWaiting_.push_back({productIds, std::move(done)});
+}
+
+void HeadlessServices::addProduct(const Product& p) {
+    auto it = std::find_if(products_.begin(), products_.end(),
+                           [&](const Product& q) { return q.productIdentifier == p.productIdentifier; });
+    if (it != products_.end()) *it = p;
+    else products_.push_back(p);
+}
+
+bool HeadlessServices::answerProducts(bool error) {
+    if (productWaiting_.empty()) return false;
+    ProductRequest r = std::move(productWaiting_.front());
+    productWaiting_.pop_front();
+    ProductAnswer a{.isError = error};
+    if (!error)  // the store answers for the products asked, in the order asked
+        for (auto& id : r.ids)
+            for (auto& p : products_)
+                if (p.productIdentifier == id) a.products.push_back(p);
+    answers_.post([done = std::move(r.done), a = std::move(a)] { done(a); });
+    return true;
+}
+
+void HeadlessServices::purchase(const std::string& productId) {
+    calls_.push_back("store buy " + productId);
+    purchaseWaiting_.push_back(productId);
+}
+
+bool HeadlessServices::answerPurchase(TransactionState state) {
+    if (purchaseWaiting_.empty()) return false;
+    const std::string id = std::move(purchaseWaiting_.front());
+    purchaseWaiting_.pop_front();
+    send(state, id);
+    return true;
+}
+
+void HeadlessServices::send(TransactionState state, const std::string& productId) {
+    report(Transaction{state, productId, nextTransaction_++});
+}
+
+void HeadlessServices::report(const Transaction& t) {
+    open_.push_back(t);
+    // each listener registered hears of it, as a store does
+    for (auto& l : listeners_) answers_.post([l, t] { l(t); });
+}
+
+void HeadlessServices::finishTransaction(const Transaction& t) {
+    calls_.push_back("store finish " + t.productIdentifier + " " + toString(t.state));
+    std::erase_if(open_, [&](const Transaction& o) { return o.id == t.id; });
+}
+
+void HeadlessServices::probe(const std::string& host, int, std::function<void(bool)> done) {
+    calls_.push_back("tcp " + host);
+    answers_.post([done = std::move(done), ok = reachable] { done(ok); });
+}
+
+}  // namespace eng

@@ -1,0 +1,78 @@
+// The platform's outside services in one bundle: game network, social network, adverts, store
+// and reachability. Their answers wait in a queue that the engine empties at the start of each
+// frame, so the game's handlers run one at a time on the frame loop, whichever thread answered.
+#pragma once
+#include <functional>
+#include <mutex>
+#include <vector>
+
+#include "engine/adverts.hpp"
+#include "engine/gamenet.hpp"
+#include "engine/reachability.hpp"
+#include "engine/social.hpp"
+#include "engine/store.hpp"
+
+namespace eng {
+
+// Answers posted from any thread, run by `deliver` on the frame loop. An answer posted while
+// they run waits for the next frame.
+class Answers {
+public:
+    void post(std::function<void()> answer);
+    void deliver();
+    bool empty() const;
+    void clear();  // answers nobody is left to hear
+
+private:
+    mutable std::mutex mutex_;
+    std::vector<std::function<void()>> waiting_, running_;
+};
+
+class Services {
+public:
+    virtual ~Services() = default;
+    virtual GameNetwork& gamenet() = 0;
+    virtual SocialNetwork& social() = 0;
+    virtual Adverts& adverts() = 0;
+    virtual Store& store() = 0;
+    virtual Reachability& reach() = 0;
+    // Runs the answers that have arrived. Called by the engine at the start of every frame.
+    virtual void deliver() = 0;
+};
+
+// A device without any of them: nobody signs in, the store can do nothing, the network is
+// out of reach, nothing is shown. Every answer still comes, on the next frame.
+class NoServices : public Services, GameNetwork, SocialNetwork, Adverts, Store, Reachability {
+public:
+    GameNetwork& gamenet() override { return *this; }
+    SocialNetwork& social() override { return *this; }
+    Adverts& adverts() override { return *this; }
+    Store& store() override { return *this; }
+    Reachability& reach() override { return *this; }
+    void deliver() override { answers_.deliver(); }
+
+    void init(GameNetworkProvider, std::function<void(bool)> done) override;
+    void signIn(bool, std::function<void()> done) override;
+    void loadLocalPlayer(std::function<void(bool)> done) override;
+    void submitScore(const std::string&, int64_t) override {}
+    void unlockAchievement(const std::string&) override {}
+    void showLeaderboards() override {}
+    void publishInstall(const std::string&) override {}
+    void setup(const AdvertSettings&) override {}
+    void showBanner(float, float) override {}
+    void hideBanner() override {}
+    void requestInterstitial(const std::string&) override {}
+    void init(TransactionListener) override {}
+    void consume(const std::vector<std::string>&) override {}
+    bool canLoadProducts() const override { return false; }
+    void loadProducts(const std::vector<std::string>&, std::function<void(const ProductAnswer&)> done) override;
+    bool canMakePurchases() const override { return false; }
+    void purchase(const std::string&) override {}
+    void finishTransaction(const Transaction&) override {}
+    void probe(const std::string&, int, std::function<void(bool)> done) override;
+
+private:
+    Answers answers_;
+};
+
+}  // namespace eng
