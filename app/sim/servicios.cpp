@@ -22,6 +22,20 @@ eng::TransactionState estado(const std::string& s) {
 }
 }  // namespace
 
+// `services`: the calls since the last `services` command, joined by "; " (or none), without
+// taking them; `store.listeners`: the transaction listeners the game registered this launch;
+// `store.open`: the transactions not finished yet.
+std::optional<std::string> Simulador::servicioGet(const std::string& name) const {
+    if (name == "services") {
+        std::string s;
+        for (auto& c : services_.calls()) s += (s.empty() ? "" : "; ") + c;
+        return s.empty() ? "none" : s;
+    }
+    if (name == "store.listeners") return std::to_string(services_.listeners());
+    if (name == "store.open") return std::to_string(services_.openTransactions());
+    return std::nullopt;
+}
+
 // The `store` rows share one action, as they share the command's name.
 void Simulador::store(const Linea& l) {
     const auto& w = l.w;

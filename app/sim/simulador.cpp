@@ -209,6 +209,7 @@ std::string Simulador::get(const std::string& name) {
     if (v) return *v;
     // the platform's own: whether a text field has the keyboard, and what the field holds
     if (name == "keyboard") return platform_->focusedField() ? "true" : "false";
+    if (auto s = servicioGet(name)) return *s;
     if (name == "alert") return alertLine(false);
     if (name == "field") {
         if (auto* f = platform_->activeField()) return f->text();

@@ -87,6 +87,7 @@ private:
     // The outside services' rows of the command table (app/sim/servicios.cpp).
     static std::vector<Comando> comandosServicios();
     void store(const Linea& l);
+    std::optional<std::string> servicioGet(const std::string& name) const;  // `services`, `store.listeners`...
 
     std::filesystem::path assetDir_;
     bool strict_;

@@ -1,6 +1,7 @@
 // A whole game on the headless backend for the tests (and the board picture tool): a private
 // documents folder, optionally with a prepared data.txt, the sounds recorded, alerts queued, and
-// the clock run frame by frame as the app runs it (frame n at n*1000/30 ms). It stands alone
+// the clock run frame by frame as the app runs it (frame n at n*1000/30 ms), the outside
+// services recorded. It stands alone
 // (`prueba::JuegoDePrueba j({.alto = kAlargado}); j->menu...`) or as the second base of a gtest
 // fixture (`struct Pausas : ::testing::Test, prueba::JuegoDePrueba`).
 #pragma once
@@ -18,6 +19,7 @@
 #include "engine/audio.hpp"
 #include "engine/engine.hpp"
 #include "engine/headless/headless_platform.hpp"
+#include "engine/headless/headless_services.hpp"
 #include "engine/sdl/ttf_fonts.hpp"
 #include "game/board/tablero.hpp"
 #include "game/shell/juego.hpp"
@@ -64,7 +66,7 @@ public:
           plataforma(dispositivo(opciones), documentos, 1767225600),  // 2026-01-01, as the platform starts
           letras(opciones.letrasDelSistema ? std::make_unique<eng::TtfFonts>(vista(opciones).scale) : nullptr),
           motor(plataforma, audio, letras ? static_cast<eng::Fonts&>(*letras) : estimadas,
-                eng::Assets{ZELMOR_ASSET_DIR}, vista(opciones)),
+                eng::Assets{ZELMOR_ASSET_DIR}, vista(opciones), &servicios),
           juego(motor, opciones.banderas, opciones.semilla) {
         if (opciones.arrancar) motor.systemEvent(eng::SystemEvent::ApplicationStart);
     }
@@ -131,6 +133,7 @@ public:
     eng::RecordingAudio audio;
     eng::EstimatedFonts estimadas;
     std::unique_ptr<eng::TtfFonts> letras;  // only with `letrasDelSistema`
+    eng::HeadlessServices servicios;        // every call recorded, answers when the test says
     eng::Engine motor;
     Juego juego;
 
