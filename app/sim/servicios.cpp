@@ -87,12 +87,12 @@ std::vector<Comando> Simulador::comandosServicios() {
              if (calls.empty()) s.out_ << "services: none\n";
              for (auto& c : calls) s.out_ << "service: " << c << "\n";
          }},
-        {"reach 0|1", C::Siempre, false, "whether the reachability probe finds the network (default 1)",
+        {"reach 0\\|1", C::Siempre, false, "whether the reachability probe finds the network (default 1)",
          [](Simulador& s, const Linea& l) {
              l.exige(1);
              s.services_.reachable = flag(l.w[1], "reach");
          }},
-        {"gamenet ok|fail|hold", C::Siempre, false,
+        {"gamenet ok\\|fail\\|hold", C::Siempre, false,
          "hold (the default): the game network's sign-in and requests wait; ok or fail answers the waiting one "
          "and every later one",
          [](Simulador& s, const Linea& l) {
@@ -103,11 +103,11 @@ std::vector<Comando> Simulador::comandosServicios() {
              else if (l.w[1] == "hold") s.services_.setGamenet(A::Hold);
              else throw Error("gamenet takes ok, fail or hold, not " + l.w[1]);
          }},
-        {"store product ID|TITLE|PRICE", C::Siempre, false,
+        {"store product ID\\|TITLE\\|PRICE", C::Siempre, false,
          "a product the store will report (the title and the price may hold spaces)", store},
-        {"store can load=0|1 buy=0|1", C::Siempre, false,
+        {"store can load=0\\|1 buy=0\\|1", C::Siempre, false,
          "whether the store can load products and make purchases (default 1)", store},
-        {"store answer products|error", C::Siempre, false,
+        {"store answer products\\|error", C::Siempre, false,
          "answers the waiting product request with the products asked for, or with an error mark", store},
         {"store answer STATE", C::Siempre, false,
          "answers the waiting purchase: `purchased`, `failed`, `cancelled`, `restored` or `refunded`", store},
