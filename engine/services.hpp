@@ -40,9 +40,10 @@ public:
     virtual void deliver() = 0;
 };
 
-// A device without any of them: nobody signs in, the store can do nothing, the network is
-// out of reach, nothing is shown. Every answer still comes, on the next frame.
-class NoServices : public Services, GameNetwork, SocialNetwork, Adverts, Store, Reachability {
+// One object that is all five services at once, answering through one queue: the shape of
+// the fakes.
+class ServicesInOne : public Services, public GameNetwork, public SocialNetwork, public Adverts, public Store,
+                      public Reachability {
 public:
     GameNetwork& gamenet() override { return *this; }
     SocialNetwork& social() override { return *this; }
@@ -51,6 +52,17 @@ public:
     Reachability& reach() override { return *this; }
     void deliver() override { answers_.deliver(); }
 
+    using GameNetwork::init;  // both the game network and the store start with `init`
+    using Store::init;
+
+protected:
+    Answers answers_;
+};
+
+// A device without any of them: nobody signs in, the store can do nothing, the network is
+// out of reach, nothing is shown. Every answer still comes, on the next frame.
+class NoServices : public ServicesInOne {
+public:
     void init(GameNetworkProvider, std::function<void(bool)> done) override;
     void signIn(bool, std::function<void()> done) override;
     void loadLocalPlayer(std::function<void(bool)> done) override;
@@ -70,9 +82,6 @@ public:
     void purchase(const std::string&) override {}
     void finishTransaction(const Transaction&) override {}
     void probe(const std::string&, int, std::function<void(bool)> done) override;
-
-private:
-    Answers answers_;
 };
 
 }  // namespace eng

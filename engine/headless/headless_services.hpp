@@ -12,15 +12,8 @@
 
 namespace eng {
 
-class HeadlessServices : public Services, GameNetwork, SocialNetwork, Adverts, Store, Reachability {
+class HeadlessServices : public ServicesInOne {
 public:
-    GameNetwork& gamenet() override { return *this; }
-    SocialNetwork& social() override { return *this; }
-    Adverts& adverts() override { return *this; }
-    Store& store() override { return *this; }
-    Reachability& reach() override { return *this; }
-    void deliver() override { answers_.deliver(); }
-
     // The calls made since the last take, oldest first.
     std::vector<std::string> take();
     const std::vector<std::string>& calls() const { return calls_; }
@@ -73,7 +66,6 @@ private:
     void report(const Transaction& t);
 
     std::vector<std::string> calls_;
-    Answers answers_;
     Answer gamenet_ = Answer::Hold;
     std::deque<std::function<void(bool)>> gamenetWaiting_;
     std::vector<Product> products_;

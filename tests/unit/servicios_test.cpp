@@ -182,7 +182,9 @@ TEST(Publicidad, SetUpAndTheInstallNoticeAtStartUp) {
         JuegoDePrueba j({.banderas = plataforma("android", deluxe)});
         const auto c = j.servicios.take();
         ASSERT_GE(c.size(), 2u);
-        if (!deluxe) EXPECT_EQ(c[0], "ads setup");
+        if (!deluxe) {
+            EXPECT_EQ(c[0], "ads setup");
+        }
         EXPECT_EQ(c[deluxe ? 0 : 1], "social install " + j->ajustes.AppIDFacebook);
         EXPECT_EQ(std::count(c.begin(), c.end(), "ads setup"), deluxe ? 0 : 1);
     }
