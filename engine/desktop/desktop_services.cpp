@@ -160,14 +160,20 @@ void DesktopServices::purchase(const std::string& productId) {
         report(TransactionState::Failed, productId);
         return;
     }
+    // Alerts hold two buttons: whether to buy, then how the purchase ends.
     platform_.alert("Sandbox store",
                     "Buy \"" + product->title + "\" for " + product->localizedPrice +
-                        "?\nThis is a sandbox: nothing is charged. Choose how the purchase ends.",
-                    {"Complete", "Cancel", "Fail"}, [this, productId](int button) {
-                        report(button == 1   ? TransactionState::Purchased
-                               : button == 3 ? TransactionState::Failed
-                                             : TransactionState::Cancelled,
-                               productId);
+                        "?\nThis is a sandbox: nothing is charged.",
+                    {"Cancel", "Buy"}, [this, productId](int button) {
+                        if (button != 2) {
+                            report(TransactionState::Cancelled, productId);
+                            return;
+                        }
+                        platform_.alert("Sandbox store", "How does this sandbox purchase end?", {"Fail", "Complete"},
+                                        [this, productId](int ending) {
+                                            report(ending == 2 ? TransactionState::Purchased : TransactionState::Failed,
+                                                   productId);
+                                        });
                     });
 }
 

@@ -5,7 +5,7 @@
 // - Social network: publishes nothing and claims nothing.
 // - Adverts: a plain strip labelled as an advert's place; no full-screen advert is shown.
 // - Store: a sandbox of the products it is given; every purchase asks the player first
-//   (complete, cancel or fail) and reports exactly that.
+//   (buy or cancel, then complete or fail) and reports exactly that.
 // - Reachability: a real TCP probe.
 #pragma once
 #include <cstdint>

@@ -144,7 +144,7 @@ TEST(LocalLeaderboard, KeepsTheBestScoreAndEachUnlockOnceAcrossLaunches) {
 }
 
 // The sandbox store sells what it was given, asks the player first, and reports exactly the
-// answer: complete, cancel or fail.
+// answers: cancel, or buy and then complete or fail.
 TEST(DesktopServices, TheSandboxPurchaseReportsWhatThePlayerChose) {
     Carpeta c;
     eng::HeadlessPlatform platform(c.dir);
@@ -160,20 +160,23 @@ TEST(DesktopServices, TheSandboxPurchaseReportsWhatThePlayerChose) {
     EXPECT_EQ(products->products[0].title, "50 Credits");
 
     const struct {
-        int button;
+        std::vector<int> buttons;  // pressed in the alerts, one after the other
         eng::TransactionState state;
-    } casos[] = {{1, eng::TransactionState::Purchased}, {2, eng::TransactionState::Cancelled},
-                 {3, eng::TransactionState::Failed}};
+    } casos[] = {{{2, 2}, eng::TransactionState::Purchased}, {{1}, eng::TransactionState::Cancelled},
+                 {{2, 1}, eng::TransactionState::Failed}};
     for (auto& caso : casos) {
         heard.clear();
         services.store().purchase("pack");
+        for (int button : caso.buttons) {
+            services.deliver();
+            EXPECT_TRUE(heard.empty()) << "nothing happens before the player answers";
+            ASSERT_NE(platform.openAlert(), nullptr);
+            EXPECT_EQ(platform.openAlert()->title, "Sandbox store");
+            EXPECT_EQ(platform.openAlert()->buttons.size(), 2u);
+            ASSERT_TRUE(platform.answer(button));
+        }
         services.deliver();
-        EXPECT_TRUE(heard.empty()) << "nothing happens before the player answers";
-        ASSERT_NE(platform.openAlert(), nullptr);
-        EXPECT_EQ(platform.openAlert()->buttons, (std::vector<std::string>{"Complete", "Cancel", "Fail"}));
-        EXPECT_NE(platform.openAlert()->message.find("sandbox"), std::string::npos);
-        ASSERT_TRUE(platform.answer(caso.button));
-        services.deliver();
+        EXPECT_EQ(platform.openAlert(), nullptr);
         ASSERT_EQ(heard.size(), 1u);
         EXPECT_EQ(heard[0].state, caso.state);
         EXPECT_EQ(heard[0].productIdentifier, "pack");
