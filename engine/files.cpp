@@ -30,8 +30,10 @@ bool writeAll(int fd, std::string_view data) {
 bool syncDirectory(const std::filesystem::path& dir) {
     const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return false;
-    bool ok = ::fsync(fd) == 0 || errno == EINVAL;  // some file systems cannot sync a directory
+    const bool ok = ::fsync(fd) == 0 || errno == EINVAL;  // some file systems cannot sync a directory
+    const int error = errno;
     ::close(fd);
+    errno = error;  // for the caller's report
     return ok;
 }
 
@@ -42,24 +44,31 @@ std::string temporaryPrefix(const std::filesystem::path& target) {
 
 }  // namespace
 
-bool writeFileAtomically(const std::filesystem::path& target, std::string_view contents) {
+bool writeFileAtomically(const std::filesystem::path& target, std::string_view contents, std::error_code* why) {
     const std::filesystem::path dir = target.has_parent_path() ? target.parent_path() : ".";
+    const auto fail = [why](int error) {
+        if (why) *why = std::error_code(error, std::generic_category());
+        return false;
+    };
     // A unique name, so two copies of the program saving at once cannot write into one
     // temporary; a kill between create and rename leaves only a hidden stray, never the target.
     std::string pattern = (dir / (temporaryPrefix(target) + "XXXXXX")).string();
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
     const int fd = ::mkostemp(name.data(), O_CLOEXEC);
-    if (fd < 0) return false;
+    if (fd < 0) return fail(errno);
 
-    bool ok = writeAll(fd, contents) && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    ok = ok && ::rename(name.data(), target.c_str()) == 0;
-    if (!ok) {
+    int error = 0;
+    if (!writeAll(fd, contents) || ::fsync(fd) != 0) error = errno;
+    if (::close(fd) != 0 && error == 0) error = errno;
+    if (error == 0 && ::rename(name.data(), target.c_str()) != 0) error = errno;
+    if (error != 0) {
         ::unlink(name.data());
-        return false;
+        return fail(error);
     }
-    return syncDirectory(dir);
+    if (!syncDirectory(dir)) return fail(errno);
+    if (why) why->clear();
+    return true;
 }
 
 void removeStrayTemporaries(const std::filesystem::path& target) {
@@ -74,18 +83,37 @@ void removeStrayTemporaries(const std::filesystem::path& target) {
     }
 }
 
-std::optional<std::string> readSmallFile(const std::filesystem::path& path, std::size_t maxBytes) {
+SmallFile readSmallFileChecked(const std::filesystem::path& path, std::size_t maxBytes) {
+    SmallFile f;
+    const auto unreadable = [&f](int error) {
+        f.state = SmallFile::State::Unreadable;
+        f.error = std::error_code(error, std::generic_category());
+        return f;
+    };
     // O_NONBLOCK keeps a FIFO planted under the file's name from hanging the open.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) return std::nullopt;
+    if (fd < 0) {
+        // nothing by that name, or a folder on the way is missing or is a file
+        if (errno == ENOENT || errno == ENOTDIR) return f;
+        return unreadable(errno);
+    }
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) ||
-        static_cast<unsigned long long>(st.st_size) > maxBytes) {
+    if (::fstat(fd, &st) != 0) {
+        const int error = errno;
         ::close(fd);
-        return std::nullopt;
+        return unreadable(error);
+    }
+    if (!S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return unreadable(S_ISDIR(st.st_mode) ? EISDIR : EINVAL);
+    }
+    if (static_cast<unsigned long long>(st.st_size) > maxBytes) {
+        ::close(fd);
+        f.state = SmallFile::State::TooLarge;
+        return f;
     }
     // The size is checked again while reading: the file may grow after the fstat.
-    std::string data;
+    std::string& data = f.contents;
     data.resize(static_cast<std::size_t>(st.st_size));
     std::size_t used = 0;
     for (;;) {
@@ -96,16 +124,29 @@ std::optional<std::string> readSmallFile(const std::filesystem::path& path, std:
         const ssize_t n = ::read(fd, data.data() + used, data.size() - used);
         if (n < 0) {
             if (errno == EINTR) continue;
+            const int error = errno;
             ::close(fd);
-            return std::nullopt;
+            data.clear();
+            return unreadable(error);
         }
         if (n == 0) break;
         used += static_cast<std::size_t>(n);
     }
     ::close(fd);
-    if (used > maxBytes) return std::nullopt;
+    if (used > maxBytes) {
+        data.clear();
+        f.state = SmallFile::State::TooLarge;
+        return f;
+    }
     data.resize(used);
-    return data;
+    f.state = SmallFile::State::Read;
+    return f;
+}
+
+std::optional<std::string> readSmallFile(const std::filesystem::path& path, std::size_t maxBytes) {
+    SmallFile f = readSmallFileChecked(path, maxBytes);
+    if (f.state != SmallFile::State::Read) return std::nullopt;
+    return std::move(f.contents);
 }
 
 }  // namespace eng

@@ -2,8 +2,10 @@
 // start-up derives from it. The reader trusts nothing: any byte string loads to a sound state.
 #include "game/players/datos.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <ctime>
 #include <optional>
 #include <system_error>
 #include <unordered_map>
@@ -54,15 +56,17 @@ std::string repararLogros(std::string_view s) {
 
 double media(int a, int b, int c) { return (double(a) + double(b) + double(c)) / 3.0; }
 
-// The fields of a file: the text between "|" and "|" split at its first "=". The piece after
-// the last "|" is dropped: its value may have been cut short when the file was truncated.
+// The fields of a file: the text between "|" and "|" split at its first "=". A last field
+// without its closing "|" (a hand-edited file) is read too: saves are atomic, so a file is
+// never cut short by the game.
 class Campos {
 public:
     explicit Campos(std::string_view text) {
         if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);  // a text editor's mark
-        for (std::size_t fin; (fin = text.find('|')) != std::string_view::npos;
-             text.remove_prefix(fin + 1)) {
+        while (!text.empty()) {
+            const std::size_t fin = std::min(text.find('|'), text.size());
             const std::string_view pieza = text.substr(0, fin);
+            text.remove_prefix(std::min(fin + 1, text.size()));
             const std::size_t igual = pieza.find('=');
             if (igual == std::string_view::npos) continue;
             valores_[sinEspacios(pieza.substr(0, igual))] = pieza.substr(igual + 1);
@@ -133,10 +137,30 @@ private:
 }  // namespace
 
 std::string numeroTexto(double valor) {
-    if (valor == 0) return "0";  // never "-0"
-    char buf[64];
-    const auto r = std::to_chars(buf, buf + sizeof buf, valor, std::chars_format::general, 14);
-    return std::string(buf, r.ptr);
+    if (valor == 0 || !std::isfinite(valor)) return "0";  // never "-0"; nothing else can be read back
+    // The 14 significant digits and the power of ten of the first, then the point moved by
+    // hand: the file's readers take plain decimals, never "1e-05".
+    char buf[32];
+    const auto r = std::to_chars(buf, buf + sizeof buf, valor, std::chars_format::scientific, 13);
+    const std::string_view sci(buf, std::size_t(r.ptr - buf));
+    const std::size_t e = sci.find('e');
+    int exponente = 0;
+    std::from_chars(sci.data() + e + (sci[e + 1] == '+' ? 2 : 1), sci.data() + sci.size(), exponente);
+    const bool negativo = sci.front() == '-';
+    std::string cifras;
+    for (char c : sci.substr(0, e))
+        if (c >= '0' && c <= '9') cifras += c;
+    while (cifras.size() > 1 && cifras.back() == '0') cifras.pop_back();
+    std::string out = negativo ? "-" : "";
+    const int enteras = exponente + 1;  // digits before the point
+    if (enteras <= 0) {
+        out += "0." + std::string(std::size_t(-enteras), '0') + cifras;
+    } else if (std::size_t(enteras) >= cifras.size()) {
+        out += cifras + std::string(std::size_t(enteras) - cifras.size(), '0');
+    } else {
+        out += cifras.substr(0, std::size_t(enteras)) + "." + cifras.substr(std::size_t(enteras));
+    }
+    return out;
 }
 
 std::string limpiarTexto(std::string_view s, std::size_t maxBytes) {
@@ -227,11 +251,11 @@ std::string escribirDatos(const DatosGuardados& d, const Edicion& e) {
     return std::move(w).texto();
 }
 
-void leerDatos(DatosGuardados& d, std::string_view text, const Edicion& e, const Textos& textos) {
+bool leerDatos(DatosGuardados& d, std::string_view text, const Edicion& e, const Textos& textos) {
     using Exceso = Campos::Exceso;
     reiniciarDatos(d, e, textos);
     const Campos c(text);
-    if (c.vacio()) return;  // not one whole field: nothing to trust, as if there were no file
+    if (c.vacio()) return false;  // not one field: nothing to trust, as if there were no file
 
     c.entero("jugadorseleccionado", d.jugadorseleccionado, 1, kJugadoresLocales, Exceso::Defecto);
     c.entero("vidasretry", d.vidasretry, 0, kMaxContador);
@@ -289,22 +313,72 @@ void leerDatos(DatosGuardados& d, std::string_view text, const Edicion& e, const
         j.clase = s.clase;
         j.color = s.color;
     }
+    return true;
 }
 
-bool saveJugadores(const DatosGuardados& d, const Edicion& e, const std::filesystem::path& dir) {
+Guardado saveJugadores(const DatosGuardados& d, const Edicion& e, const std::filesystem::path& dir) {
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);  // first run: the directory may not exist yet
-    return eng::writeFileAtomically(dir / kArchivoDatos, escribirDatos(d, e));
+    Guardado g;
+    eng::writeFileAtomically(dir / kArchivoDatos, escribirDatos(d, e), &g.error);
+    return g;
 }
 
-void loadJugadores(DatosGuardados& d, const Edicion& e, const Textos& textos,
-                   const std::filesystem::path& dir) {
+namespace {
+
+// `data.txt.unreadable-20260101-120000`, or with "-2", "-3"... when that name is taken.
+std::filesystem::path nombreApartado(const std::filesystem::path& archivo, const char* porque, long long ahora) {
+    const std::time_t t = std::time_t(ahora);
+    std::tm utc{};
+    gmtime_r(&t, &utc);
+    char fecha[32];
+    std::strftime(fecha, sizeof fecha, "%Y%m%d-%H%M%S", &utc);
+    const std::string base = archivo.filename().string() + "." + porque + "-" + fecha;
+    std::filesystem::path p = archivo.parent_path() / base;
+    std::error_code ec;
+    for (int n = 2; std::filesystem::exists(std::filesystem::symlink_status(p, ec)); ++n)
+        p = archivo.parent_path() / (base + '-' + std::to_string(n));
+    return p;
+}
+
+}  // namespace
+
+CargaDatos loadJugadores(DatosGuardados& d, const Edicion& e, const Textos& textos,
+                         const std::filesystem::path& dir, long long ahora) {
+    using Estado = eng::SmallFile::State;
+    CargaDatos carga;
+    carga.archivo = dir / kArchivoDatos;
     reiniciarDatos(d, e, textos);
-    eng::removeStrayTemporaries(dir / kArchivoDatos);  // left by a save killed before its rename
-    if (e.flags.borrardatos) return;
-    const auto text = eng::readSmallFile(dir / kArchivoDatos, kMaxArchivoDatos);
-    if (!text) return;
-    leerDatos(d, *text, e, textos);
+    eng::removeStrayTemporaries(carga.archivo);  // left by a save killed before its rename
+    if (e.flags.borrardatos) return carga;
+    eng::SmallFile f = eng::readSmallFileChecked(carga.archivo, kMaxArchivoDatos);
+    if (f.state == Estado::Absent) return carga;
+    if (f.state == Estado::Read) {
+        if (leerDatos(d, f.contents, e, textos)) {
+            carga.estado = CargaDatos::Estado::Leido;
+            return carga;
+        }
+        // An empty file (or only blanks) holds nothing to lose; anything else is not ours
+        // to overwrite.
+        if (sinEspacios(f.contents).empty()) return carga;
+        carga.porque = "it holds no field of a saved game";
+    } else if (f.state == Estado::TooLarge) {
+        carga.porque = "it is larger than 1 MiB";
+    } else {
+        carga.porque = f.error.message();
+    }
+    const char* tipo = f.state == Estado::TooLarge ? "too-large" : "unreadable";
+    const std::filesystem::path apartado = nombreApartado(carga.archivo, tipo, ahora);
+    std::error_code ec;
+    std::filesystem::rename(carga.archivo, apartado, ec);
+    if (ec) {
+        carga.estado = CargaDatos::Estado::Conservado;
+        carga.porqueQuieto = ec.message();
+    } else {
+        carga.estado = CargaDatos::Estado::Apartado;
+        carga.apartado = apartado;
+    }
+    return carga;
 }
 
 int contarjugadoresconpuntos(const DatosGuardados& d) {

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "game/i18n/textos.hpp"
 #include "game/players/jugador.hpp"
@@ -69,18 +70,45 @@ std::string escribirDatos(const DatosGuardados& d, const Edicion& edicion);
 // order, the last of a repeated key wins, unknown keys are ignored, and a missing, unreadable or
 // out-of-range value keeps its default (or is clamped) while the rest still loads. Then the
 // build-change rule, and the class of every slot. `d.idioma` must hold the device's language on
-// entry; it is kept when the file has none.
-void leerDatos(DatosGuardados& d, std::string_view text, const Edicion& edicion, const Textos& textos);
+// entry; it is kept when the file has none. False when the text holds not one field (the state
+// is then the fresh one).
+bool leerDatos(DatosGuardados& d, std::string_view text, const Edicion& edicion, const Textos& textos);
 
-// Writes `data.txt` in `dir` (created when missing) atomically. False when it could not be
-// written; the former file is then intact and the game carries on without telling anyone.
-bool saveJugadores(const DatosGuardados& d, const Edicion& edicion, const std::filesystem::path& dir);
+// What a save came to: true when written; else the error of the step that failed.
+struct Guardado {
+    std::error_code error;
+    explicit operator bool() const { return !error; }
+};
 
-// Loads `data.txt` from `dir`. No file, an unreadable one, one above `kMaxArchivoDatos`, or the
-// `borrardatos` flag give the fresh state; the next save replaces the file. Temporaries left
-// by a save that was killed are swept away.
-void loadJugadores(DatosGuardados& d, const Edicion& edicion, const Textos& textos,
-                   const std::filesystem::path& dir);
+// Writes `data.txt` in `dir` (created when missing) atomically. When it cannot be written the
+// former file is intact.
+Guardado saveJugadores(const DatosGuardados& d, const Edicion& edicion, const std::filesystem::path& dir);
+
+// What start-up found in the data folder. A file that is there but could not be loaded is
+// never written over: it is set aside under a name of its own, or, when even that fails, left
+// where it is and the launch plays without saving.
+struct CargaDatos {
+    enum class Estado {
+        Nuevo,      // no file (or `borrardatos`): the fresh state, saved at the first save
+        Leido,      // loaded
+        Apartado,   // not loadable, renamed to `apartado`; the fresh state, saved as usual
+        Conservado  // not loadable and not movable: left alone, and nothing is saved
+    };
+    Estado estado = Estado::Nuevo;
+    std::filesystem::path archivo;   // the file's path
+    std::filesystem::path apartado;  // where it went (Apartado)
+    std::string porque;              // why it was not loaded ("Permission denied")
+    std::string porqueQuieto;        // why it could not be set aside (Conservado)
+    bool guardable() const { return estado != Estado::Conservado; }
+};
+
+// Loads `data.txt` from `dir`. No file or the `borrardatos` flag give the fresh state. A file
+// that cannot be read, is larger than `kMaxArchivoDatos`, is not a file, or holds not one field
+// also gives the fresh state, but is first renamed to `data.txt.unreadable-DATE` (or
+// `data.txt.too-large-DATE`), DATE being `ahora` (epoch seconds) in UTC. Temporaries left by a
+// save that was killed are swept away.
+CargaDatos loadJugadores(DatosGuardados& d, const Edicion& edicion, const Textos& textos,
+                         const std::filesystem::path& dir, long long ahora);
 
 // Start-up right after `loadJugadores`: `zerarranking`; a selected slot that is out of range or
 // nameless falls back to slot 1; `nivelmedio`. Slot 1 may stay nameless ("").

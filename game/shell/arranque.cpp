@@ -74,7 +74,8 @@ void Juego::arrancar() {
     publicarInstalacion(eng.services().social(), ajustes);
 
     // 8. the players and the saved state
-    loadJugadores(*this, *this, textos, eng.platform().documentsDir());
+    cargadatos = loadJugadores(*this, *this, textos, eng.platform().documentsDir(), eng.platform().wallClockSeconds());
+    avisarCargaDatos();
     trasCargarJugadores(*this);
     partida.jugador = &jugadores[jugadorseleccionado];
 
@@ -114,8 +115,6 @@ void Juego::eventoSistema(eng::SystemEvent e) {
         break;  // state is saved whenever it changes
     }
 }
-
-void Juego::saveJugadores() { zelmor::saveJugadores(*this, *this, eng.platform().documentsDir()); }
 
 void Juego::sonidoCristal() {
     static const char* const cristales[] = {"cristal1.mp3", "cristal2.mp3", "cristal3.mp3", "cristal4.mp3", "cristal5.mp3"};

@@ -72,7 +72,10 @@ public:
     Tienda tienda;          // in-app purchases
 
     // Shared operations.
-    void saveJugadores();
+    void saveJugadores();  // a failure is told on standard error, and the first one to the player
+    CargaDatos cargadatos;      // what start-up found in the data folder
+    bool avisoguardado = false;  // a failed save was told to the player in this launch
+    void avisarCargaDatos();    // tells of a file that could not be loaded
     void sonidoCristal();
     void botonpulsado();
     void play(const std::string& file, int channel = 0) { eng.audio().play(file, channel); }

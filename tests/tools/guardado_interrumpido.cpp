@@ -96,7 +96,7 @@ int main(int argc, char** argv) {
         const auto text = eng::readSmallFile(dir / kArchivoDatos, kMaxArchivoDatos);
         DatosGuardados cargado;
         cargado.idioma = "en";
-        loadJugadores(cargado, e, t, dir);  // which also sweeps the temporaries away
+        loadJugadores(cargado, e, t, dir, 0);  // which also sweeps the temporaries away
         const bool esA = text == textoA && cargado == leidoA;
         const bool esB = text == textoB && cargado == leidoB;
         vistosA += esA;

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <functional>
 
+#include "engine/files.hpp"
 #include "game/players/datos.hpp"
 
 namespace zelmor {
@@ -47,8 +48,10 @@ TEST_F(PlayersDatosMalos, TableOfBadFiles) {
         {"no field at all", "hello\nworld", [&](D d) { EXPECT_EQ(d, inicial); }},
         {"unknown keys and pieces without =", "foo=bar|vidas=7|junk|=5||vidas2=1|",
          [](D d) { EXPECT_EQ(d.vidas, 7); EXPECT_EQ(d.vidasretry, 3); }},
-        {"truncated inside a value", "vidas=7|nombre2=Pepe|bestscore2=12",
-         [](D d) { EXPECT_EQ(d.vidas, 7); EXPECT_EQ(d.jugadores[2].nombre, "Pepe"); EXPECT_EQ(d.jugadores[2].bestscore, 0); }},
+        {"a last field without its closing |", "vidas=7|nombre2=Pepe|bestscore2=12",
+         [](D d) { EXPECT_EQ(d.vidas, 7); EXPECT_EQ(d.jugadores[2].nombre, "Pepe"); EXPECT_EQ(d.jugadores[2].bestscore, 12); }},
+        {"a file of one field without its |", "vidas=5", [](D d) { EXPECT_EQ(d.vidas, 5); }},
+        {"a hand-edited file ending in a line end", "vidasretry=2|vidas=5\n", [](D d) { EXPECT_EQ(d.vidas, 5); }},
         {"not a number", "vidas=abc|vidasretry=5|bestscore1=12k|rate=|",
          [](D d) { EXPECT_EQ(d.vidas, 3); EXPECT_EQ(d.vidasretry, 5); EXPECT_EQ(d.jugadores[1].bestscore, 0); EXPECT_EQ(d.rate, 0); }},
         {"NaN and infinities", "vidas=nan|besttime1=inf|reltiempoparavida=-inf|version=115|bestscore2=1e999|",
@@ -114,40 +117,76 @@ TEST_F(PlayersDatosMalos, EveryCutOfAFullFileLoadsWhatIsWhole) {
     }
     const std::string text = escribirDatos(lleno, edicion);
     for (size_t n = 0; n <= text.size(); ++n) {
-        const DatosGuardados d = cargar(std::string_view(text).substr(0, n));
+        const std::string_view corte = std::string_view(text).substr(0, n);
+        // the field the cut runs through is read as far as it goes; every other one is whole
+        // or at its default
+        const size_t inicio = corte.rfind('|') == std::string_view::npos ? 0 : corte.rfind('|') + 1;
+        const std::string_view cortado = corte.substr(inicio, corte.find('=', inicio) - inicio);
+        const DatosGuardados d = cargar(corte);
         for (int i = 1; i <= 8; ++i) {
-            // a field is either whole or at its default, never a cut-short value
             const auto& j = d.jugadores[i];
-            ASSERT_TRUE(j.nombre.empty() || j.nombre == lleno.jugadores[i].nombre) << n;
-            ASSERT_TRUE(j.bestscore == 0 || j.bestscore == lleno.jugadores[i].bestscore) << n;
+            const std::string k = std::to_string(i);
+            if (cortado != "nombre" + k) ASSERT_TRUE(j.nombre.empty() || j.nombre == lleno.jugadores[i].nombre) << n;
+            if (cortado != "bestscore" + k)
+                ASSERT_TRUE(j.bestscore == 0 || j.bestscore == lleno.jugadores[i].bestscore) << n;
         }
-        ASSERT_TRUE(d.vidas == 3 || d.vidas == 42) << n;
+        if (cortado != "vidas") ASSERT_TRUE(d.vidas == 3 || d.vidas == 42) << n;
     }
     EXPECT_EQ(cargar(text).jugadores[8].bestscore, 120008);
 }
 
-TEST_F(PlayersDatosMalos, FilesThatCannotBeReadGiveTheFreshState) {
+// A file that is there but cannot be loaded is set aside under a name of its own before the
+// fresh state is saved; nothing the player had is written over.
+TEST_F(PlayersDatosMalos, AFileThatCannotBeLoadedIsSetAsideNotOverwritten) {
     std::string t = (fs::temp_directory_path() / "zelmor-malos-XXXXXX").string();
     const fs::path dir = ::mkdtemp(t.data());
     const DatosGuardados inicial = fresco();
-
-    {  // far above any real save: refused unread
-        std::ofstream f(dir / "data.txt", std::ios::binary);
-        f << "vidas=99|";
-        f << std::string(kMaxArchivoDatos, 'x') << "|";
+    const long long ahora = 1767225600;  // 2026-01-01 00:00:00 UTC
+    const std::string bueno = escribirDatos(fresco(), edicion);
+    struct Caso {
+        const char* que;
+        std::function<void(const fs::path&)> preparar;
+        CargaDatos::Estado estado;
+        const char* apartado;  // the name it is kept under
+    };
+    const Caso casos[] = {
+        {"a good file with one long unknown field",
+         [&](const fs::path& f) { std::ofstream(f, std::ios::binary) << bueno << "nota=" << std::string(kMaxArchivoDatos, 'x') << "|"; },
+         CargaDatos::Estado::Apartado, "data.txt.too-large-20260101-000000"},
+        {"no field of ours", [](const fs::path& f) { std::ofstream(f, std::ios::binary) << "\x89PNG\r\n\x1a\n"; },
+         CargaDatos::Estado::Apartado, "data.txt.unreadable-20260101-000000"},
+        {"a directory", [](const fs::path& f) { fs::create_directory(f); fs::create_directory(f / "inside"); },
+         CargaDatos::Estado::Apartado, "data.txt.unreadable-20260101-000000"},
+        {"that name already taken", [](const fs::path& f) {
+             std::ofstream(f, std::ios::binary) << "junk";
+             std::ofstream(f.parent_path() / "data.txt.unreadable-20260101-000000") << "older junk";
+         },
+         CargaDatos::Estado::Apartado, "data.txt.unreadable-20260101-000000-2"},
+        {"an empty file: nothing to lose", [](const fs::path& f) { std::ofstream(f, std::ios::binary) << " \n"; },
+         CargaDatos::Estado::Nuevo, nullptr},
+        {"no file", [](const fs::path&) {}, CargaDatos::Estado::Nuevo, nullptr},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        fs::remove_all(dir);
+        fs::create_directory(dir);
+        c.preparar(dir / "data.txt");
+        const auto antes = eng::readSmallFile(dir / "data.txt", 2 * kMaxArchivoDatos);
+        DatosGuardados d;
+        d.idioma = "en";
+        const CargaDatos carga = loadJugadores(d, edicion, textos, dir, ahora);
+        EXPECT_EQ(d, inicial);
+        EXPECT_EQ(carga.estado, c.estado);
+        EXPECT_TRUE(carga.guardable());
+        if (c.apartado) {
+            EXPECT_EQ(carga.apartado, dir / c.apartado);
+            EXPECT_FALSE(carga.porque.empty());
+            EXPECT_EQ(eng::readSmallFile(dir / c.apartado, 2 * kMaxArchivoDatos), antes);  // whole
+        }
+        EXPECT_TRUE(saveJugadores(d, edicion, dir));
+        EXPECT_EQ(eng::readSmallFile(dir / "data.txt", kMaxArchivoDatos), bueno);
+        if (c.apartado) EXPECT_EQ(eng::readSmallFile(dir / c.apartado, 2 * kMaxArchivoDatos), antes);
     }
-    DatosGuardados d;
-    d.idioma = "en";
-    loadJugadores(d, edicion, textos, dir);
-    EXPECT_EQ(d, inicial);
-
-    // a directory where the file should be
-    fs::remove(dir / "data.txt");
-    fs::create_directory(dir / "data.txt");
-    loadJugadores(d, edicion, textos, dir);
-    EXPECT_EQ(d, inicial);
-    EXPECT_FALSE(saveJugadores(d, edicion, dir));  // and a save fails without a crash
-
     fs::remove_all(dir);
 }
 

@@ -90,7 +90,7 @@ TEST_F(PlayersDatos, FreshInstallWritesTheFixtureByteForByte) {
     DirTemporal dir;
     DatosGuardados d;
     d.idioma = "en";  // the device's language
-    loadJugadores(d, edicion, textos, dir.path);  // no file yet
+    loadJugadores(d, edicion, textos, dir.path, 0);  // no file yet
     ASSERT_TRUE(saveJugadores(d, edicion, dir.path));
     std::ifstream f(dir.path / "data.txt", std::ios::binary);
     const std::string written((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
@@ -103,7 +103,7 @@ TEST_F(PlayersDatos, FreshInstallDefaults) {
     e.vidasiniciales = 5;  // shows that `vidas` comes from the edition, not a literal
     DatosGuardados d;
     d.idioma = "de";
-    loadJugadores(d, e, textos, dir.path);
+    loadJugadores(d, e, textos, dir.path, 0);
     trasCargarJugadores(d);
     EXPECT_EQ(d.vidas, 5);
     EXPECT_EQ(d.vidasretry, 3);
@@ -128,7 +128,7 @@ TEST_F(PlayersDatos, BorrardatosIgnoresTheFile) {
     f.borrardatos = true;
     DatosGuardados d;
     d.idioma = "en";
-    loadJugadores(d, makeEdicion(f), textos, dir.path);
+    loadJugadores(d, makeEdicion(f), textos, dir.path, 0);
     EXPECT_EQ(d.vidas, 3);
     EXPECT_EQ(d.jugadores[1].nombre, "");
 }
@@ -140,7 +140,7 @@ TEST_F(PlayersDatos, EverySavedValueSurvivesASaveAndALoad) {
 
     DatosGuardados despues;
     despues.idioma = "en";
-    loadJugadores(despues, edicion, textos, dir.path);
+    loadJugadores(despues, edicion, textos, dir.path, 0);
     trasCargarJugadores(despues);
 
     DatosGuardados esperado = antes;
@@ -332,6 +332,33 @@ TEST(PlayersNumero, NumbersAsTheFileWritesThem) {
     EXPECT_EQ(numeroTexto(1767225600), "1767225600");
     EXPECT_EQ(numeroTexto(26.0 / 3), "8.6666666666667");  // 14 significant digits
     EXPECT_EQ(numeroTexto(0.1 + 0.2), "0.3");
+    // plain decimals at every size, never an exponent
+    EXPECT_EQ(numeroTexto(1e-05), "0.00001");
+    EXPECT_EQ(numeroTexto(-2.5e-7), "-0.00000025");
+    EXPECT_EQ(numeroTexto(1.0 / 3 * 1e-3), "0.00033333333333333");
+    EXPECT_EQ(numeroTexto(1e15), "1000000000000000");
+    EXPECT_EQ(numeroTexto(123456789012345678.0), "123456789012350000");  // 14 significant digits
+    EXPECT_EQ(numeroTexto(9999999999999), "9999999999999");
+    EXPECT_EQ(numeroTexto(100), "100");
+}
+
+TEST(PlayersNumero, WhatIsWrittenReadsBackTheSame) {
+    Textos textos;
+    llenarIngles(textos, "Google Play Store");
+    const Edicion e = makeEdicion(BuildFlags{});
+    DatosGuardados d;
+    d.idioma = "en";
+    reiniciarDatos(d, e, textos);
+    d.reltiempoparavida = 0.00001;
+    d.jugadores[2].besttime = 1.5e-4;
+    const std::string text = escribirDatos(d, e);
+    EXPECT_EQ(text.find("e-"), std::string::npos);
+    EXPECT_NE(text.find("reltiempoparavida=0.00001|"), std::string::npos);
+    EXPECT_NE(text.find("besttime2=0.00015|"), std::string::npos);
+    DatosGuardados leido;
+    leido.idioma = "en";
+    ASSERT_TRUE(leerDatos(leido, text, e, textos));
+    EXPECT_EQ(leido.jugadores[2].besttime, 1.5e-4);
 }
 
 }  // namespace
