@@ -12,6 +12,7 @@
 #include <stdexcept>
 
 #include "engine/sdl/desktop_platform.hpp"
+#include "engine/sdl/leak_reports.hpp"
 #include "engine/sdl/mixer_audio.hpp"
 #include "engine/sdl/scene_renderer.hpp"
 #include "engine/sdl/ttf_fonts.hpp"
@@ -85,6 +86,7 @@ Desktop::Desktop(DesktopOptions options) : options_(std::move(options)) {
     platform_ = std::make_unique<DesktopPlatform>(window_, renderer_);
     audio_ = std::make_unique<MixerAudio>(options_.assetDir);
     fonts_ = std::make_unique<TtfFonts>(viewport().scale);
+    keepLibrariesForLeakReports();
 }
 
 Desktop::~Desktop() {
