@@ -6,11 +6,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
 
 namespace eng {
 
 namespace {
 constexpr int kFreeChannels = 16;  // beyond the reserved ones, for overlapping effects
+// Every channel plays at a quarter of its volume: four sounds at their loudest, at the same
+// instant, still sum below full scale, so the mixer itself never cuts a peak off. The limiter
+// gives the four times back wherever the sum leaves room for it.
+constexpr int kChannelVolume = MIX_MAX_VOLUME / 4;
+constexpr float kMakeUp = float(MIX_MAX_VOLUME) / kChannelVolume;
+constexpr float kReleaseSeconds = 0.25f;  // a gain pulled down comes back over about this long
 }
 
 MixerAudio::MixerAudio(std::filesystem::path assetDir) : assets_(std::move(assetDir)) {
@@ -28,10 +36,22 @@ MixerAudio::MixerAudio(std::filesystem::path assetDir) : assets_(std::move(asset
     }
     open_ = true;
     ensureChannels(kFreeChannels);
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    if (Mix_QuerySpec(&rate, &format, &channels) && format == AUDIO_S16SYS && channels > 0) {
+        limits_ = true;
+        gain_ = kMakeUp;
+        release_ = 1 - std::exp(-1.f / (kReleaseSeconds * float(rate)));
+        Mix_SetPostMix(&MixerAudio::limit, this);
+    } else {
+        SDL_Log("audio: output format %#x; sounds play without headroom", unsigned(format));
+    }
+    frameChannels_ = std::max(channels, 1);
 }
 
 MixerAudio::~MixerAudio() {
     if (open_) {
+        Mix_SetPostMix(nullptr, nullptr);
         Mix_HaltChannel(-1);
         for (auto& [name, c] : chunks_)
             if (c) Mix_FreeChunk(c);
@@ -44,6 +64,26 @@ MixerAudio::~MixerAudio() {
 void MixerAudio::ensureChannels(int count) {
     if (!open_ || count <= channels_) return;
     channels_ = Mix_AllocateChannels(count);
+    if (limits_) Mix_Volume(-1, kChannelVolume);  // new channels start at full volume
+}
+
+// A peak limiter without look-ahead: the gain drops at once to what keeps the frame's loudest
+// sample at the ceiling, and returns slowly to the make-up gain. No sample leaves above it.
+void MixerAudio::limit(void* self, unsigned char* stream, int bytes) {
+    auto& a = *static_cast<MixerAudio*>(self);
+    auto* s = reinterpret_cast<int16_t*>(stream);
+    const int n = bytes / int(sizeof(int16_t));
+    const int step = a.frameChannels_;
+    const float ceiling = kCeiling * 32767.f;
+    float gain = a.gain_;
+    for (int i = 0; i + step <= n; i += step) {
+        int loudest = 0;
+        for (int c = 0; c < step; ++c) loudest = std::max(loudest, std::abs(int(s[i + c])));
+        gain += (kMakeUp - gain) * a.release_;
+        if (float(loudest) * gain > ceiling) gain = ceiling / float(loudest);
+        for (int c = 0; c < step; ++c) s[i + c] = int16_t(std::lround(float(s[i + c]) * gain));
+    }
+    a.gain_ = gain;
 }
 
 void MixerAudio::reserveChannels(int count) {
