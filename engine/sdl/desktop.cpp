@@ -61,6 +61,10 @@ Desktop::Desktop(DesktopOptions options) : options_(std::move(options)) {
     // cores; for a 2D game of this size two threads draw a frame in time and spend a third of
     // the processor the default spends. A player's own setting wins.
     setenv("LP_NUM_THREADS", "2", 0);
+    // Without a single face every text would be blank: the game does not start at all.
+    fonts_ = std::make_unique<TtfFonts>();
+    if (!fonts_->hasAnyFace())
+        throw std::runtime_error("not one font to draw a text with; install the packages " + fonts_->missingPackages());
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         throw std::runtime_error(std::string("no display: ") + SDL_GetError());
     int w = 0, h = 0;
@@ -85,7 +89,7 @@ Desktop::Desktop(DesktopOptions options) : options_(std::move(options)) {
     drawsOnProcessor_ = drawsOnProcessor(renderer_);
     platform_ = std::make_unique<DesktopPlatform>(window_, renderer_);
     audio_ = std::make_unique<MixerAudio>(options_.assetDir);
-    fonts_ = std::make_unique<TtfFonts>(viewport().scale);
+    fonts_->setPixelScale(viewport().scale);
     keepLibrariesForLeakReports();
 }
 

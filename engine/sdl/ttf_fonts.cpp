@@ -56,24 +56,27 @@ TtfFonts::TtfFonts(float pixelScale) : scale_(pixelScale > 0 ? pixelScale : 1) {
     shaping_ = hbMajor > 0 || hbMinor > 0;
     if (!shaping_) std::fprintf(stderr, "fonts: SDL_ttf has no HarfBuzz; Arabic and Thai will not be shaped\n");
     faces_ = {
-        {{"Berenika-Bold.ttf", "Berenika.ttf"}},
+        {{"Berenika-Bold.ttf", "Berenika.ttf"}, "Berenika (the game's own face)", "fonts-klaudia-berenika"},
         // Greek and Cyrillic in a serif that sits well beside the calligraphy; the main face's
         // handful of Greek letters is skipped so that a word is never set in two designs.
-        {{"NotoSerif-Bold.ttf", "NotoSans-Bold.ttf", "NotoSerif-Regular.ttf", "NotoSans-Regular.ttf"}},
-        {{"NotoNaskhArabic-Bold.ttf", "NotoSansArabic-Bold.ttf", "NotoNaskhArabic-Regular.ttf", "NotoSansArabic-Regular.ttf"}},
-        {{"NotoSansHebrew-Bold.ttf", "NotoSansHebrew-Regular.ttf"}},
-        {{"NotoSansThai-Bold.ttf", "NotoSerifThai-Bold.ttf", "NotoSansThai-Regular.ttf"}},
-        {{"NotoSansCJK-Bold.ttc", "NotoSansCJK-Regular.ttc"}},
+        {{"NotoSerif-Bold.ttf", "NotoSans-Bold.ttf", "NotoSerif-Regular.ttf", "NotoSans-Regular.ttf"}, "Noto Serif", "fonts-noto-core"},
+        {{"NotoNaskhArabic-Bold.ttf", "NotoSansArabic-Bold.ttf", "NotoNaskhArabic-Regular.ttf", "NotoSansArabic-Regular.ttf"},
+         "Noto Naskh Arabic", "fonts-noto-core"},
+        {{"NotoSansHebrew-Bold.ttf", "NotoSansHebrew-Regular.ttf"}, "Noto Sans Hebrew", "fonts-noto-core"},
+        {{"NotoSansThai-Bold.ttf", "NotoSerifThai-Bold.ttf", "NotoSansThai-Regular.ttf"}, "Noto Sans Thai", "fonts-noto-core"},
+        {{"NotoSansCJK-Bold.ttc", "NotoSansCJK-Regular.ttc"}, "Noto Sans CJK", "fonts-noto-cjk"},
         // whatever the faces above lack: accented Latin beyond Europe's, signs, symbols
-        {{"NotoSans-Bold.ttf", "NotoSans-Regular.ttf"}},
-        {{"NotoSansSymbols-Bold.ttf", "NotoSansSymbols-Regular.ttf"}},
-        {{"NotoSansSymbols2-Regular.ttf"}},
-        {{"DejaVuSans-Bold.ttf", "DejaVuSans.ttf"}},
+        {{"NotoSans-Bold.ttf", "NotoSans-Regular.ttf"}, "Noto Sans", "fonts-noto-core"},
+        {{"NotoSansSymbols-Bold.ttf", "NotoSansSymbols-Regular.ttf"}, "Noto Sans Symbols", "fonts-noto-core"},
+        {{"NotoSansSymbols2-Regular.ttf"}, "Noto Sans Symbols 2", "fonts-noto-core"},
+        {{"DejaVuSans-Bold.ttf", "DejaVuSans.ttf"}, "DejaVu Sans", "fonts-dejavu-core"},
     };
     faces_[kMainFace].skipsGreekAndCyrillic = true;
     cjkFace_ = 5;
     findFaces();
-    if (!hasMainFace()) std::fprintf(stderr, "fonts: the game's face (Berenika) is not installed\n");
+    if (const std::string missing = missingFaces(); !missing.empty())
+        std::fprintf(stderr, "fonts: not installed: %s%s\n", missing.c_str(),
+                     hasAnyFace() ? "; their texts are drawn in the faces there are" : "");
 }
 
 TtfFonts::~TtfFonts() {
@@ -114,6 +117,30 @@ void TtfFonts::findFaces() {
 }
 
 bool TtfFonts::hasMainFace() const { return !faces_[kMainFace].path.empty(); }
+
+bool TtfFonts::hasAnyFace() const {
+    return std::any_of(faces_.begin(), faces_.end(), [](const Face& f) { return !f.path.empty(); });
+}
+
+std::string TtfFonts::missingFaces() const {
+    std::string out;
+    for (const Face& f : faces_) {
+        if (!f.path.empty()) continue;
+        if (!out.empty()) out += ", ";
+        out += f.name + " from " + f.package;
+    }
+    return out;
+}
+
+std::string TtfFonts::missingPackages() const {
+    std::vector<std::string> packages;
+    for (const Face& f : faces_)
+        if (f.path.empty() && std::find(packages.begin(), packages.end(), f.package) == packages.end())
+            packages.push_back(f.package);
+    std::string out;
+    for (const std::string& p : packages) out += (out.empty() ? "" : " ") + p;
+    return out;
+}
 
 void TtfFonts::setLanguage(std::string_view code) {
     // faces of the collection: Japanese, Korean, simplified and traditional Chinese

@@ -31,6 +31,11 @@ public:
     TtfFonts& operator=(const TtfFonts&) = delete;
 
     bool hasMainFace() const;  // false: the game's own face is not installed (a fallback draws)
+    bool hasAnyFace() const;   // false: not one face is installed, and every text would be blank
+    // The faces not installed and the packages that bring them, for a report ("" when none):
+    // "Noto Sans CJK from fonts-noto-cjk, DejaVu Sans from fonts-dejavu-core".
+    std::string missingFaces() const;
+    std::string missingPackages() const;  // "fonts-noto-cjk fonts-dejavu-core"
     bool shaping() const { return shaping_; }  // SDL_ttf was built with HarfBuzz
 
     void setPixelScale(float scale) { scale_ = scale > 0 ? scale : 1; }
@@ -49,6 +54,7 @@ public:
 private:
     struct Face {
         std::vector<std::string> files;  // first one found wins
+        std::string name, package;       // for the report of a missing face (a Debian package)
         long index = 0;                  // face inside a collection
         std::filesystem::path path;      // empty when not installed
         bool skipsGreekAndCyrillic = false;
