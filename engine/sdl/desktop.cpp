@@ -16,6 +16,7 @@
 #include "engine/sdl/mixer_audio.hpp"
 #include "engine/sdl/scene_renderer.hpp"
 #include "engine/sdl/ttf_fonts.hpp"
+#include "engine/sdl/window_limit.hpp"
 
 namespace eng {
 
@@ -87,6 +88,8 @@ Desktop::Desktop(DesktopOptions options) : options_(std::move(options)) {
     }
     SDL_StopTextInput();  // SDL starts it; the keyboard types only into a focused field
     drawsOnProcessor_ = drawsOnProcessor(renderer_);
+    largest_ = largestDrawable(renderer_);
+    keepWithin(window_, renderer_, largest_);
     platform_ = std::make_unique<DesktopPlatform>(window_, renderer_);
     audio_ = std::make_unique<MixerAudio>(options_.assetDir);
     fonts_->setPixelScale(viewport().scale);
@@ -224,6 +227,7 @@ void Desktop::handle(const SDL_Event& e, Engine& engine) {
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    keepWithin(window_, renderer_, largest_);
                     updateViewport(engine);
                     redraw_ = true;
                     break;

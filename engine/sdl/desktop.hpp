@@ -19,6 +19,7 @@
 
 #include "engine/engine.hpp"
 #include "engine/sdl/damage.hpp"
+#include "engine/sdl/window_limit.hpp"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -86,6 +87,7 @@ private:
     // the next, and only what changed is drawn again; found out on the first whole frames.
     Damage damage_;
     bool drawsOnProcessor_ = false;
+    PixelSize largest_;  // the largest window the renderer can draw, in pixels
     int keptProbes_ = 0, probes_ = 0;
     bool keeps_ = false;
     int64_t framesDrawn_ = 0;
