@@ -23,8 +23,8 @@ int main(int argc, char** argv) {
         // every launch deals a new game
         const auto seed = uint64_t(std::chrono::steady_clock::now().time_since_epoch().count());
         zelmor::Juego juego(engine, build, seed);
+        int64_t drawn = 0, left = -1;  // the bench's timer reads them while the game runs
         if (argc == 2 && std::string_view(argv[1]) == "--bench-startup") {
-            int64_t drawn = 0, left = -1;
             engine.timers().every(1, [&] {
                 const bool menu = juego.juegocargado && juego.gmenu->effectivelyVisible() && juego.gmenu->effectiveAlpha() > 0;
                 const bool shown = desktop.framesDrawn() > drawn;

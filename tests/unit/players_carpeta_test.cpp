@@ -239,7 +239,9 @@ TEST_F(PlayersCarpeta, AFailedSaveIsToldOnceToThePlayerAndEachTimeOnStandardErro
         const size_t primera = err.find(linea);
         EXPECT_NE(primera, std::string::npos) << err;
         EXPECT_NE(err.find(linea, primera + 1), std::string::npos) << "each failure on standard error: " << err;
-        if (fs::is_regular_file(archivo)) EXPECT_EQ(leer(archivo), texto);  // the old file stays whole
+        if (fs::is_regular_file(archivo)) {
+            EXPECT_EQ(leer(archivo), texto);  // the old file stays whole
+        }
         montaje.reset();
     }
 }
