@@ -56,6 +56,19 @@ std::string repararLogros(std::string_view s) {
 
 double media(int a, int b, int c) { return (double(a) + double(b) + double(c)) / 3.0; }
 
+bool esClave(std::string_view k) {
+    static constexpr std::string_view kDispositivo[] = {
+        "jugadorseleccionado", "vidasretry", "vidas", "fechaultimavida", "levelmaximo", "ultimolevel",
+        "penultimolevel", "antepenultimolevel", "idioma", "signup", "rate", "version", "newversion",
+        "herradurasgastadas", "reltiempoparavida", "tiempoparavidamaximo", "tiempoparavidaminimo", "topevidas",
+        "nfantasmas", "conectogamecenter", "ultversioncode", "logrosactualizados", "avatar1"};
+    static constexpr std::string_view kJugador[] = {"nombre", "bestscore", "bestlevel", "besttime", "logros"};
+    if (std::find(std::begin(kDispositivo), std::end(kDispositivo), k) != std::end(kDispositivo)) return true;
+    if (k.size() < 2 || k.back() < '1' || k.back() > '8') return false;
+    k.remove_suffix(1);
+    return std::find(std::begin(kJugador), std::end(kJugador), k) != std::end(kJugador);
+}
+
 // The fields of a file: the text between "|" and "|" split at its first "=". A last field
 // without its closing "|" (a hand-edited file) is read too: saves are atomic, so a file is
 // never cut short by the game.
@@ -72,7 +85,10 @@ public:
             valores_[sinEspacios(pieza.substr(0, igual))] = pieza.substr(igual + 1);
         }
     }
-    bool vacio() const { return valores_.empty(); }
+    // Not one key of the saved state: whatever this is, it is not a file of ours.
+    bool ajeno() const {
+        return std::none_of(valores_.begin(), valores_.end(), [](const auto& kv) { return esClave(kv.first); });
+    }
     std::optional<std::string_view> texto(std::string_view clave) const {
         const auto it = valores_.find(clave);
         if (it == valores_.end()) return std::nullopt;
@@ -255,7 +271,7 @@ bool leerDatos(DatosGuardados& d, std::string_view text, const Edicion& e, const
     using Exceso = Campos::Exceso;
     reiniciarDatos(d, e, textos);
     const Campos c(text);
-    if (c.vacio()) return false;  // not one field: nothing to trust, as if there were no file
+    if (c.ajeno()) return false;  // not one key of ours: nothing to trust, as if there were no file
 
     c.entero("jugadorseleccionado", d.jugadorseleccionado, 1, kJugadoresLocales, Exceso::Defecto);
     c.entero("vidasretry", d.vidasretry, 0, kMaxContador);
@@ -361,7 +377,7 @@ CargaDatos loadJugadores(DatosGuardados& d, const Edicion& e, const Textos& text
         // An empty file (or only blanks) holds nothing to lose; anything else is not ours
         // to overwrite.
         if (sinEspacios(f.contents).empty()) return carga;
-        carga.porque = "it holds no field of a saved game";
+        carga.porque = "it holds nothing of a saved game";
     } else if (f.state == Estado::TooLarge) {
         carga.porque = "it is larger than 1 MiB";
     } else {

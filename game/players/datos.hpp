@@ -70,8 +70,8 @@ std::string escribirDatos(const DatosGuardados& d, const Edicion& edicion);
 // order, the last of a repeated key wins, unknown keys are ignored, and a missing, unreadable or
 // out-of-range value keeps its default (or is clamped) while the rest still loads. Then the
 // build-change rule, and the class of every slot. `d.idioma` must hold the device's language on
-// entry; it is kept when the file has none. False when the text holds not one field (the state
-// is then the fresh one).
+// entry; it is kept when the file has none. False when the text holds not one key of the saved
+// state (the state is then the fresh one).
 bool leerDatos(DatosGuardados& d, std::string_view text, const Edicion& edicion, const Textos& textos);
 
 // What a save came to: true when written; else the error of the step that failed.
@@ -103,8 +103,8 @@ struct CargaDatos {
 };
 
 // Loads `data.txt` from `dir`. No file or the `borrardatos` flag give the fresh state. A file
-// that cannot be read, is larger than `kMaxArchivoDatos`, is not a file, or holds not one field
-// also gives the fresh state, but is first renamed to `data.txt.unreadable-DATE` (or
+// that cannot be read, is larger than `kMaxArchivoDatos`, is not a file, or holds not one key
+// of ours also gives the fresh state, but is first renamed to `data.txt.unreadable-DATE` (or
 // `data.txt.too-large-DATE`), DATE being `ahora` (epoch seconds) in UTC. Temporaries left by a
 // save that was killed are swept away.
 CargaDatos loadJugadores(DatosGuardados& d, const Edicion& edicion, const Textos& textos,

@@ -111,7 +111,7 @@ TEST_F(PlayersCarpeta, AFileThatCannotBeLoadedIsSetAsideAndTheGameSaysSo) {
          "data.txt.too-large-"},
         {"a directory", [](const fs::path& f) { fs::create_directory(f); std::ofstream(f / "keep") << "mine"; },
          "data.txt.unreadable-"},
-        {"not one field of ours", [](const fs::path& f) { std::ofstream(f, std::ios::binary) << "\x1f\x8b\x08 gzip"; },
+        {"nothing of a saved game", [](const fs::path& f) { std::ofstream(f, std::ios::binary) << "\x1f\x8b\x08 gzip"; },
          "data.txt.unreadable-"},
     };
     for (const Caso& c : casos) {
