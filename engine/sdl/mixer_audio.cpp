@@ -43,6 +43,7 @@ MixerAudio::MixerAudio(std::filesystem::path assetDir) : assets_(std::move(asset
         gain_ = kMakeUp;
         release_ = 1 - std::exp(-1.f / (kReleaseSeconds * float(rate)));
         Mix_SetPostMix(&MixerAudio::limit, this);
+        Mix_Volume(-1, kChannelVolume);
     } else {
         SDL_Log("audio: output format %#x; sounds play without headroom", unsigned(format));
     }
