@@ -123,7 +123,10 @@ TEST_F(PlayersCarpeta, AFileThatCannotBeLoadedIsSetAsideAndTheGameSaysSo) {
         {
             Lanzamiento l;
             EXPECT_EQ(l.juego.cargadatos.estado, CargaDatos::Estado::Apartado);
-            EXPECT_TRUE(l.plataforma().alertsWaiting());
+            const auto* a = l.plataforma().alerts().open();
+            ASSERT_NE(a, nullptr);
+            EXPECT_NE(a->message.find(archivo.string()), std::string::npos) << a->message;
+            EXPECT_NE(a->message.find(l.juego.cargadatos.apartado.filename().string()), std::string::npos) << a->message;
             EXPECT_EQ(l.juego.jugadores[1].nombre, "");  // the fresh state...
             l.juego.saveJugadores();                      // ...saved beside the one kept
         }
@@ -157,10 +160,11 @@ TEST_F(PlayersCarpeta, AFileThatCanBeNeitherLoadedNorMovedIsLeftAloneAndNothingI
     {
         Lanzamiento l;
         EXPECT_EQ(l.juego.cargadatos.estado, CargaDatos::Estado::Conservado);
-        EXPECT_TRUE(l.plataforma().alertsWaiting());
-        l.plataforma().showAlerts();
+        ASSERT_EQ(l.plataforma().alerts().waiting(), 1u);
+        EXPECT_NE(l.plataforma().alerts().open()->message.find("nothing of this session will be saved"), std::string::npos);
+        l.plataforma().alerts().answer(1);
         l.juego.saveJugadores();  // nothing is tried: the file there was never loaded
-        EXPECT_FALSE(l.plataforma().alertsWaiting());
+        EXPECT_EQ(l.plataforma().alerts().waiting(), 0u);
     }
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find("nothing will be saved"), std::string::npos) << err;
@@ -220,14 +224,17 @@ TEST_F(PlayersCarpeta, AFailedSaveIsToldOnceToThePlayerAndEachTimeOnStandardErro
             Lanzamiento l;
             ASSERT_EQ(l.juego.cargadatos.estado, CargaDatos::Estado::Leido);
             EXPECT_EQ(l.juego.jugadores[1].nombre, "Lucia");
-            EXPECT_FALSE(l.plataforma().alertsWaiting());
+            EXPECT_EQ(l.plataforma().alerts().waiting(), 0u);
             hecho = c.estropear();
             if (hecho) {
                 l.juego.saveJugadores();
-                EXPECT_TRUE(l.plataforma().alertsWaiting());
-                l.plataforma().showAlerts();  // the player has seen it
+                const auto* a = l.plataforma().alerts().open();
+                ASSERT_NE(a, nullptr);
+                // where and why
+                EXPECT_NE(a->message.find(archivo.string() + ": " + c.porque), std::string::npos) << a->message;
+                l.plataforma().alerts().answer(1);  // the player has seen it
                 l.juego.saveJugadores();
-                EXPECT_FALSE(l.plataforma().alertsWaiting());  // once a launch
+                EXPECT_EQ(l.plataforma().alerts().waiting(), 0u);  // once a launch
             }
         }
         const std::string err = testing::internal::GetCapturedStderr();

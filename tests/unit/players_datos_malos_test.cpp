@@ -126,11 +126,16 @@ TEST_F(PlayersDatosMalos, EveryCutOfAFullFileLoadsWhatIsWhole) {
         for (int i = 1; i <= 8; ++i) {
             const auto& j = d.jugadores[i];
             const std::string k = std::to_string(i);
-            if (cortado != "nombre" + k) ASSERT_TRUE(j.nombre.empty() || j.nombre == lleno.jugadores[i].nombre) << n;
-            if (cortado != "bestscore" + k)
+            if (cortado != "nombre" + k) {
+                ASSERT_TRUE(j.nombre.empty() || j.nombre == lleno.jugadores[i].nombre) << n;
+            }
+            if (cortado != "bestscore" + k) {
                 ASSERT_TRUE(j.bestscore == 0 || j.bestscore == lleno.jugadores[i].bestscore) << n;
+            }
         }
-        if (cortado != "vidas") ASSERT_TRUE(d.vidas == 3 || d.vidas == 42) << n;
+        if (cortado != "vidas") {
+            ASSERT_TRUE(d.vidas == 3 || d.vidas == 42) << n;
+        }
     }
     EXPECT_EQ(cargar(text).jugadores[8].bestscore, 120008);
 }
@@ -187,7 +192,9 @@ TEST_F(PlayersDatosMalos, AFileThatCannotBeLoadedIsSetAsideNotOverwritten) {
         }
         EXPECT_TRUE(saveJugadores(d, edicion, dir));
         EXPECT_EQ(eng::readSmallFile(dir / "data.txt", kMaxArchivoDatos), bueno);
-        if (c.apartado) EXPECT_EQ(eng::readSmallFile(dir / c.apartado, 2 * kMaxArchivoDatos), antes);
+        if (c.apartado) {
+            EXPECT_EQ(eng::readSmallFile(dir / c.apartado, 2 * kMaxArchivoDatos), antes);
+        }
     }
     fs::remove_all(dir);
 }
