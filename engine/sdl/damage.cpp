@@ -55,7 +55,10 @@ bool Damage::look(const Node& root, const Viewport& vp, int width, int height) {
         rects_.clear();
         return false;
     }
-    merge();
+    if (tile_ > 0)
+        gatherTiles();
+    else
+        merge();
     long total = 0;
     for (const SDL_Rect& r : rects_) total += area(r);
     if (double(total) > kMostShare * double(width) * double(height)) {
@@ -145,6 +148,45 @@ void Damage::merge() {
             }
         rects_[bi] = unite(rects_[bi], rects_[bj]);
         rects_.erase(rects_.begin() + long(bj));
+    }
+}
+
+}  // namespace eng
+
+namespace eng {
+
+// Every tile a changed box touches; runs of them along each row, and a run with the same
+// columns as one in the row above it joins that rectangle. The rectangles never overlap.
+void Damage::gatherTiles() {
+    const int cols = (width_ + tile_ - 1) / tile_, rows = (height_ + tile_ - 1) / tile_;
+    tiles_.assign(size_t(cols) * size_t(rows), 0);
+    for (const SDL_Rect& r : rects_)
+        for (int ty = r.y / tile_; ty <= (r.y + r.h - 1) / tile_ && ty < rows; ++ty)
+            for (int tx = r.x / tile_; tx <= (r.x + r.w - 1) / tile_ && tx < cols; ++tx) tiles_[size_t(ty * cols + tx)] = 1;
+    rects_.clear();
+    above_.clear();
+    for (int ty = 0; ty < rows; ++ty) {
+        spans_.clear();
+        const uint8_t* row = &tiles_[size_t(ty * cols)];
+        for (int c = 0; c < cols;) {
+            if (!row[c]) {
+                ++c;
+                continue;
+            }
+            const int c0 = c;
+            while (c < cols && row[c]) ++c;
+            const int y = ty * tile_, h = std::min(tile_, height_ - y);
+            const int x = c0 * tile_, w = std::min(c * tile_, width_) - x;
+            size_t at = rects_.size();
+            for (const Span& s : above_)
+                if (s.c0 == c0 && s.c1 == c) at = s.rect;
+            if (at < rects_.size())
+                rects_[at].h += h;
+            else
+                rects_.push_back({x, y, w, h});
+            spans_.push_back({c0, c, at});
+        }
+        above_.swap(spans_);
     }
 }
 

@@ -15,6 +15,10 @@ namespace eng {
 
 class Damage {
 public:
+    // tile 0: at most a few boxes (each a pass over the tree where OpenGL draws). A tile size:
+    // the changed boxes cover tiles of that many pixels square, and the rects() are the tiles
+    // in use gathered into rows of them (SDL's software renderer, which clips each draw cheaply).
+    explicit Damage(int tile = 0) : tile_(tile) {}
     // Compares the tree, drawn with the viewport into a width x height target, with what the
     // last call saw. True: redrawing the rects() (none when nothing changed) gives the same
     // pixels as drawing it all. False: all of it is due: the first look, a node that came or
@@ -34,11 +38,19 @@ private:
     SDL_Rect box(const Node& n, const Affine& t);
     void add(const SDL_Rect& r);
     void merge();
+    void gatherTiles();
 
     std::vector<Mark> before_, now_;
     std::vector<SDL_Rect> rects_;
     int width_ = 0, height_ = 0;
     bool unknown_ = false;
+    int tile_;
+    std::vector<uint8_t> tiles_;
+    struct Span {
+        int c0, c1;
+        size_t rect;
+    };
+    std::vector<Span> spans_, above_;
 };
 
 }  // namespace eng

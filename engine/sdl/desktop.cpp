@@ -2,7 +2,6 @@
 #include "engine/sdl/desktop.hpp"
 
 #include <cstdlib>
-#include <cstring>
 
 #include <SDL.h>
 
@@ -14,6 +13,7 @@
 #include "engine/sdl/desktop_platform.hpp"
 #include "engine/sdl/leak_reports.hpp"
 #include "engine/sdl/mixer_audio.hpp"
+#include "engine/sdl/renderer_choice.hpp"
 #include "engine/sdl/scene_renderer.hpp"
 #include "engine/sdl/ttf_fonts.hpp"
 #include "engine/sdl/window_limit.hpp"
@@ -37,19 +37,8 @@ void windowSize(int& w, int& h) {
     h = std::max(h, 240);
 }
 
-// SDL's own software renderer, or OpenGL on one of Mesa's rasterisers that run on the processor.
-bool drawsOnProcessor(SDL_Renderer* renderer) {
-    SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(renderer, &info) != 0) return false;
-    if (info.flags & SDL_RENDERER_SOFTWARE) return true;
-    if (std::strcmp(info.name, "opengl") != 0 && std::strcmp(info.name, "opengles2") != 0) return false;
-    using GetString = const unsigned char* (*)(unsigned);
-    auto glGetString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
-    const unsigned char* name = glGetString ? glGetString(0x1F01) : nullptr;  // GL_RENDERER
-    if (!name) return false;
-    const char* n = reinterpret_cast<const char*>(name);
-    return std::strstr(n, "llvmpipe") || std::strstr(n, "softpipe") || std::strstr(n, "swrast");
-}
+// Pixels square of the damage's tiles on the software renderer.
+constexpr int kTile = 16;
 
 }  // namespace
 
@@ -66,6 +55,7 @@ Desktop::Desktop(DesktopOptions options) : options_(std::move(options)) {
     fonts_ = std::make_unique<TtfFonts>();
     if (!fonts_->hasAnyFace())
         throw std::runtime_error("not one font to draw a text with; install the packages " + fonts_->missingPackages());
+    prepareRendererChoice();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         throw std::runtime_error(std::string("no display: ") + SDL_GetError());
     int w = 0, h = 0;
@@ -78,8 +68,8 @@ Desktop::Desktop(DesktopOptions options) : options_(std::move(options)) {
         throw std::runtime_error("no window: " + why);
     }
     SDL_SetWindowMinimumSize(window_, 160, 240);
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    const RendererChoice choice = createRenderer(window_);
+    renderer_ = choice.renderer;
     if (!renderer_) {
         const std::string why = SDL_GetError();
         SDL_DestroyWindow(window_);
@@ -87,7 +77,13 @@ Desktop::Desktop(DesktopOptions options) : options_(std::move(options)) {
         throw std::runtime_error("no renderer: " + why);
     }
     SDL_StopTextInput();  // SDL starts it; the keyboard types only into a focused field
-    drawsOnProcessor_ = drawsOnProcessor(renderer_);
+    drawsOnProcessor_ = choice.onProcessor;
+    software_ = choice.software;
+    if (software_) {  // its surface is ours: nothing to find out
+        damage_ = Damage(kTile);
+        keeps_ = true;
+        probes_ = 2;
+    }
     largest_ = largestDrawable(renderer_);
     keepWithin(window_, renderer_, largest_);
     platform_ = std::make_unique<DesktopPlatform>(window_, renderer_);
@@ -309,10 +305,22 @@ void Desktop::draw(SceneRenderer& scene, Engine& engine) {
     present(!partial);
 }
 
+// The software renderer draws into the window's own surface, which keeps its picture: only
+// the rectangles drawn again go to the screen.
+void Desktop::present(bool whole) {
+    if (software_ && !whole) {
+        SDL_RenderFlush(renderer_);
+        if (!damage_.rects().empty())
+            SDL_UpdateWindowSurfaceRects(window_, damage_.rects().data(), int(damage_.rects().size()));
+        return;
+    }
+    presentProbing(whole);
+}
+
 // The first two whole frames find out whether the window keeps its picture: the middle pixel
 // read back after presenting is still the one drawn. Drivers that hand over another buffer
 // (every graphics card) show something else there, and every frame is drawn whole.
-void Desktop::present(bool whole) {
+void Desktop::presentProbing(bool whole) {
     if (!whole || !drawsOnProcessor_ || probes_ >= 2) {
         SDL_RenderPresent(renderer_);
         return;

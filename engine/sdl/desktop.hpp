@@ -71,6 +71,7 @@ private:
     void drawFields(SceneRenderer& scene, const Viewport& vp, int64_t nowMs);
     bool fieldsShown() const;
     void present(bool whole);
+    void presentProbing(bool whole);
 
     DesktopOptions options_;
     SDL_Window* window_ = nullptr;
@@ -88,6 +89,7 @@ private:
     Damage damage_;
     bool drawsOnProcessor_ = false;
     PixelSize largest_;  // the largest window the renderer can draw, in pixels
+    bool software_ = false;  // SDL's software renderer over the window's surface
     int keptProbes_ = 0, probes_ = 0;
     bool keeps_ = false;
     int64_t framesDrawn_ = 0;

@@ -23,6 +23,35 @@ namespace {
 constexpr uint64_t kTextKeepFrames = 150;
 constexpr uint64_t kSweepEveryFrames = 90;
 constexpr uint64_t kWarmUpFromFrame = 10;
+// Pictures scaled to their drawn sizes, on the software renderer: a menu's scenery at the
+// largest window takes about 30 MB.
+constexpr size_t kSizedBudget = size_t(48) << 20;
+
+const std::vector<SDL_FRect> kWhole{{0, 0, 1, 1}};
+
+// Unturned (perhaps mirrored): drawn as a block of pixels.
+// A turn of a whole circle or half of one leaves sines a little off zero: under a hundredth of
+// a pixel across the window counts as none.
+bool upright(const Affine& t) {
+    const float most = std::max(std::fabs(t.a), std::fabs(t.d)) * 1e-5f;
+    return std::fabs(t.b) <= most && std::fabs(t.c) <= most && t.a != 0 && t.d != 0;
+}
+
+SDL_Rect pixelsOf(const Affine& t, Vec2 size) {
+    int x0 = int(std::lround(t.tx)), y0 = int(std::lround(t.ty));
+    int x1 = int(std::lround(t.tx + t.a * size.x)), y1 = int(std::lround(t.ty + t.d * size.y));
+    if (x1 < x0) std::swap(x0, x1);
+    if (y1 < y0) std::swap(y0, y1);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// Pixels as the blits draw them: 32 bits with alpha, in the order the window's surface has.
+SDL_Surface* forBlits(SDL_Surface* s) {
+    if (!s || s->format->format == SDL_PIXELFORMAT_ARGB8888) return s;
+    SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(s);
+    return c;
+}
 
 uint32_t bits(float f) {
     uint32_t u;
@@ -49,13 +78,14 @@ bool SceneRenderer::TextEqual::operator()(const TextKeyView& a, const TextKeyVie
 }
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, Assets& assets, TextRasterizer* text)
-    : renderer_(renderer), assets_(assets), text_(text) {
+    : renderer_(renderer), assets_(assets), text_(text), sized_(renderer, kSizedBudget) {
     vertices_.reserve(4096);
     indices_.reserve(8192);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(renderer_, &info) == 0) software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     warming_ = !software_;  // the software renderer compiles nothing
+    blits_ = software_;
     clipped_.reserve(4096);
     clippedIndices_.reserve(8192);
     polygon_.reserve(16);
@@ -63,10 +93,28 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, Assets& assets, TextRasteri
 }
 
 SceneRenderer::~SceneRenderer() {
-    for (auto& [name, p] : pictures_)
-        if (p.texture) SDL_DestroyTexture(p.texture);
-    for (auto& [key, t] : texts_)
-        if (t.texture) SDL_DestroyTexture(t.texture);
+    for (auto& [name, p] : pictures_) release(p);
+    for (auto& [key, t] : texts_) releaseText(t);
+}
+
+void SceneRenderer::release(Picture& p) {
+    if (p.texture) SDL_DestroyTexture(p.texture);
+    if (p.surface) {
+        sized_.forget(p.surface);
+        SDL_FreeSurface(p.surface);
+    }
+    p.texture = nullptr;
+    p.surface = nullptr;
+}
+
+void SceneRenderer::releaseText(TextPicture& t) {
+    if (t.texture) SDL_DestroyTexture(t.texture);
+    if (t.surface) {
+        sized_.forget(t.surface);
+        SDL_FreeSurface(t.surface);
+    }
+    t.texture = nullptr;
+    t.surface = nullptr;
 }
 
 // What every frame does first: the pictures for the pixel scale, the frame count.
@@ -75,8 +123,7 @@ Affine SceneRenderer::begin(const Node& root, const Viewport& viewport) {
     // one kind of drawing a frame, once the first screen has settled
     if (++frame_ >= kWarmUpFromFrame && warming_) warming_ = warmUpDrawing(renderer_, int(frame_ - kWarmUpFromFrame));
     if (variantFor(viewport.scale) != variantScale_) {  // another variant of every picture is due
-        for (auto& [name, p] : pictures_)
-            if (p.texture) SDL_DestroyTexture(p.texture);
+        for (auto& [name, p] : pictures_) release(p);
         pictures_.clear();
         variantScale_ = variantFor(viewport.scale);
     }
@@ -96,14 +143,16 @@ void SceneRenderer::end() {
 void SceneRenderer::redraw(const Node& root, const Viewport& viewport, const std::vector<SDL_Rect>& rects,
                            Color background) {
     const Affine toPixels = begin(root, viewport);
-    for (const SDL_Rect& r : rects) {
-        SDL_RenderSetClipRect(renderer_, &r);
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, background.a);
-        SDL_RenderFillRect(renderer_, &r);
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-        drawNode(root, toPixels, 1);
-    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, background.a);
+    SDL_RenderFillRects(renderer_, rects.data(), int(rects.size()));
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    // one walk of the tree; each node is drawn into the rectangles it touches (they do not
+    // overlap, so every pixel sees the same draws in the same order as in a whole frame)
+    clips_ = &rects;
+    drawNode(root, toPixels, 1);
+    clips_ = nullptr;
     SDL_RenderSetClipRect(renderer_, nullptr);
     end();
 }
@@ -237,11 +286,124 @@ void SceneRenderer::clipToTarget() {
 
 void SceneRenderer::flush(SDL_Texture* texture) {
     if (software_ && texture && !indices_.empty()) clipToTarget();  // plain shapes draw fine, and split they would show their seams
-    if (!indices_.empty())
-        SDL_RenderGeometry(renderer_, texture, vertices_.data(), int(vertices_.size()), indices_.data(),
-                           int(indices_.size()));
+    if (!indices_.empty()) {
+        if (!clips_) {
+            SDL_RenderGeometry(renderer_, texture, vertices_.data(), int(vertices_.size()), indices_.data(),
+                               int(indices_.size()));
+        } else {
+            float x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
+            for (const SDL_Vertex& v : vertices_) {
+                x0 = std::min(x0, v.position.x), y0 = std::min(y0, v.position.y);
+                x1 = std::max(x1, v.position.x), y1 = std::max(y1, v.position.y);
+            }
+            const SDL_Rect box{int(std::floor(x0)) - 1, int(std::floor(y0)) - 1, int(std::ceil(x1 - x0)) + 3,
+                               int(std::ceil(y1 - y0)) + 3};
+            for (const SDL_Rect& clip : *clips_) {
+                if (!SDL_HasIntersection(&box, &clip)) continue;
+                SDL_RenderSetClipRect(renderer_, &clip);
+                SDL_RenderGeometry(renderer_, texture, vertices_.data(), int(vertices_.size()), indices_.data(),
+                                   int(indices_.size()));
+            }
+        }
+    }
     vertices_.clear();
     indices_.clear();
+}
+
+// A block of pixels, inside the rectangles being redrawn when there are any. Source and
+// destination are the same size: the software renderer copies rows.
+void SceneRenderer::copy(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst) {
+    if (!clips_) {
+        SDL_RenderCopy(renderer_, texture, &src, &dst);
+        return;
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    for (const SDL_Rect& clip : *clips_) {
+        SDL_Rect d;
+        if (!SDL_IntersectRect(&dst, &clip, &d)) continue;
+        const SDL_Rect s{src.x + d.x - dst.x, src.y + d.y - dst.y, d.w, d.h};
+        SDL_RenderCopy(renderer_, texture, &s, &d);
+    }
+}
+
+// The parts of a picture (0..1 of it) as blocks of the picture scaled to its drawn size; the
+// parts' edges round to the same pixels on both sides, so no pixel is drawn twice.
+bool SceneRenderer::blit(SDL_Surface* source, const std::vector<SDL_FRect>& parts, const Affine& t, Vec2 size,
+                         SDL_Color c) {
+    if (!blits_) return false;
+    if (!upright(t)) return blitTurned(source, t, size, c);
+    const SDL_Rect at = pixelsOf(t, size);
+    if (at.w <= 0 || at.h <= 0) return true;
+    int tw = 0, th = 0;
+    SDL_GetRendererOutputSize(renderer_, &tw, &th);
+    const SDL_Rect target{0, 0, tw, th};
+    SDL_Rect on;
+    if (!SDL_IntersectRect(&at, &target, &on)) return true;
+    // a picture blown up far past the target (a zoom) is made only as far as it shows
+    if (long(on.w) * on.h * 2 < long(at.w) * at.h) return blitTurned(source, t, size, c);
+    const bool flipX = t.a < 0, flipY = t.d < 0;
+    SDL_Texture* texture = flipX || flipY ? sized_.mirrored(source, at.w, at.h, flipX, flipY, frame_)
+                                          : sized_.get(source, at.w, at.h, frame_);
+    if (!texture) return false;
+    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture, c.a);
+    for (const SDL_FRect& part : parts) {
+        int u0 = int(std::lround(part.x * float(at.w))), v0 = int(std::lround(part.y * float(at.h)));
+        int u1 = int(std::lround((part.x + part.w) * float(at.w)));
+        int v1 = int(std::lround((part.y + part.h) * float(at.h)));
+        if (u1 <= u0 || v1 <= v0) continue;
+        if (flipX) u0 = at.w - u0, u1 = at.w - u1, std::swap(u0, u1);
+        if (flipY) v0 = at.h - v0, v1 = at.h - v1, std::swap(v0, v1);
+        copy(texture, {u0, v0, u1 - u0, v1 - v0}, {at.x + u0, at.y + v0, u1 - u0, v1 - v0});
+    }
+    return true;
+}
+
+// A turned picture, turned once into a picture of its own at whole pixels, as far as it is on
+// the target.
+bool SceneRenderer::blitTurned(SDL_Surface* source, const Affine& t, Vec2 size, SDL_Color c) {
+    if (size.x <= 0 || size.y <= 0) return true;
+    const Affine toPixels = t * Affine::scale(size.x / float(source->w), size.y / float(source->h));
+    float left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
+    const float sw = float(source->w), sh = float(source->h);
+    for (Vec2 p : {Vec2{0, 0}, Vec2{sw, 0}, Vec2{sw, sh}, Vec2{0, sh}}) {
+        const Vec2 q = toPixels.apply(p);
+        left = std::min(left, q.x), top = std::min(top, q.y), right = std::max(right, q.x), bottom = std::max(bottom, q.y);
+    }
+    if (!(right - left < 1e5f) || !(bottom - top < 1e5f)) return false;  // not a number, or absurd
+    const SDL_Rect box{int(std::floor(left)), int(std::floor(top)), int(std::ceil(right)) - int(std::floor(left)),
+                       int(std::ceil(bottom)) - int(std::floor(top))};
+    int tw = 0, th = 0;
+    SDL_GetRendererOutputSize(renderer_, &tw, &th);
+    const SDL_Rect target{0, 0, tw, th};
+    SDL_Rect at;  // only the part on the target is turned
+    if (!SDL_IntersectRect(&box, &target, &at)) return true;
+    if (size_t(at.w) * size_t(at.h) * 4 > kSizedBudget / 2) return false;
+    SDL_Texture* texture =
+        sized_.turned(source, at.w, at.h, Affine::translate(-float(at.x), -float(at.y)) * toPixels, frame_);
+    if (!texture) return false;
+    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture, c.a);
+    copy(texture, {0, 0, at.w, at.h}, at);
+    return true;
+}
+
+// An unturned plain rectangle on the software renderer.
+bool SceneRenderer::fill(const Affine& t, Vec2 size, SDL_Color c) {
+    if (!blits_ || !upright(t)) return false;
+    const SDL_Rect at = pixelsOf(t, size);
+    if (at.w <= 0 || at.h <= 0) return true;
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    if (!clips_) {
+        SDL_RenderFillRect(renderer_, &at);
+        return true;
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    for (const SDL_Rect& clip : *clips_) {
+        SDL_Rect d;
+        if (SDL_IntersectRect(&at, &clip, &d)) SDL_RenderFillRect(renderer_, &d);
+    }
+    return true;
 }
 
 void SceneRenderer::quad(const Affine& t, float x0, float y0, float x1, float y1, SDL_Color c) {
@@ -294,8 +456,9 @@ void SceneRenderer::prefetch(const Node& root) {
     for (const auto& file : files) {
         if (pictures_.count(file) || assets_.checkPicture(file)) continue;
         const std::string path = assets_.picturePath(file, viewport_.scale).string();
-        decoding.emplace_back(file, std::async(std::launch::async, [path] {
+        decoding.emplace_back(file, std::async(std::launch::async, [path, blits = blits_] {
                                   Decoded d{IMG_Load(path.c_str()), {}};
+                                  if (blits) d.surface = forBlits(d.surface);
                                   if (d.surface) d.cover = coverOf(d.surface);
                                   return d;
                               }));
@@ -304,13 +467,18 @@ void SceneRenderer::prefetch(const Node& root) {
         Decoded d = decoded.get();
         if (!d.surface) continue;  // picture() tries again and reports what is wrong
         Picture p = upload(d.surface, std::move(d.cover));
-        if (p.texture) pictures_.emplace(file, std::move(p));
+        if (p.texture || p.surface) pictures_.emplace(file, std::move(p));
     }
 }
 
 // A picture as a texture, freeing the surface.
 SceneRenderer::Picture SceneRenderer::upload(SDL_Surface* surface, std::vector<SDL_FRect> cover) {
     Picture p;
+    if (blits_) {  // kept as pixels: the sizes it is drawn at are made from them
+        p.surface = forBlits(surface);
+        if (p.surface) p.cover = std::move(cover);
+        return p;
+    }
     p.texture = SDL_CreateTextureFromSurface(renderer_, surface);
     SDL_FreeSurface(surface);
     if (p.texture) {
@@ -330,7 +498,7 @@ const SceneRenderer::Picture& SceneRenderer::picture(const std::string& file) {
             std::vector<SDL_FRect> cover = coverOf(s);
             p = upload(s, std::move(cover));
         }
-        if (!p.texture) SDL_Log("picture %s cannot be read: %s", path.c_str(), SDL_GetError());
+        if (!p.texture && !p.surface) SDL_Log("picture %s cannot be read: %s", path.c_str(), SDL_GetError());
     }
     return pictures_.emplace(file, std::move(p)).first->second;
 }
@@ -338,13 +506,16 @@ const SceneRenderer::Picture& SceneRenderer::picture(const std::string& file) {
 void SceneRenderer::drawPicture(const Node& n, const std::string& file, const Affine& t, float alpha) {
     const Vec2 s = n.contentSize();
     const Picture& p = picture(file);
-    if (!p.texture) {
+    if (!p.texture && !p.surface) {
         drawPlaceholder(s.x, s.y, t, alpha);
         return;
     }
     const SDL_Color c = tint(n.color, alpha);
+    if (p.surface && blit(p.surface, p.cover, t, s, c)) return;
+    SDL_Texture* texture = p.surface ? sized_.get(p.surface, p.surface->w, p.surface->h, frame_) : p.texture;
+    if (!texture) return;
     for (const SDL_FRect& part : p.cover) quad(t, s, part, c);
-    flush(p.texture);
+    flush(texture);
 }
 
 // Magenta and black checks in a white frame: nobody mistakes it for a finished picture.
@@ -382,10 +553,14 @@ const SceneRenderer::TextPicture* SceneRenderer::textPicture(const Node& n, floa
         TextPicture tp;
         if (SDL_Surface* s = text_->rasterize(n.text, n.fontSize, n.wrapWidth, n.align, scale)) {
             ++rasters_;
-            tp.texture = SDL_CreateTextureFromSurface(renderer_, s);
             tp.w = s->w;
             tp.h = s->h;
-            SDL_FreeSurface(s);
+            if (blits_) {
+                tp.surface = forBlits(s);
+            } else {
+                tp.texture = SDL_CreateTextureFromSurface(renderer_, s);
+                SDL_FreeSurface(s);
+            }
             if (tp.texture) {
                 SDL_SetTextureBlendMode(tp.texture, SDL_BLENDMODE_BLEND);
                 SDL_SetTextureScaleMode(tp.texture, SDL_ScaleModeLinear);
@@ -400,7 +575,7 @@ const SceneRenderer::TextPicture* SceneRenderer::textPicture(const Node& n, floa
 void SceneRenderer::forgetOldTexts() {
     for (auto it = texts_.begin(); it != texts_.end();) {
         if (frame_ - it->second.lastUsed > kTextKeepFrames) {
-            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            releaseText(it->second);
             it = texts_.erase(it);
         } else {
             ++it;
@@ -412,12 +587,16 @@ void SceneRenderer::drawText(const Node& n, const Affine& t, float alpha) {
     if (!text_ || n.text.empty()) return;
     const float scale = textScale(t);
     const TextPicture* tp = textPicture(n, scale);
-    if (!tp->texture) return;
+    if (!tp->texture && !tp->surface) return;
     Vec2 s = n.contentSize();
     if (s.x <= 0 || s.y <= 0) s = {float(tp->w) / scale, float(tp->h) / scale};  // not in an engine
     // the colour tints the white picture, so a change of colour never draws the text again
-    quad(t, 0, 0, s.x, s.y, tint(n.color, alpha));
-    flush(tp->texture);
+    const SDL_Color c = tint(n.color, alpha);
+    if (tp->surface && blit(tp->surface, kWhole, t, s, c)) return;
+    SDL_Texture* texture = tp->surface ? sized_.get(tp->surface, tp->w, tp->h, frame_) : tp->texture;
+    if (!texture) return;
+    quad(t, 0, 0, s.x, s.y, c);
+    flush(texture);
 }
 
 void SceneRenderer::drawRect(const Node& n, const Affine& t, float alpha) {
@@ -428,7 +607,7 @@ void SceneRenderer::drawRect(const Node& n, const Affine& t, float alpha) {
         if (radius > 0) {
             shapes::roundedBox(s.x, s.y, radius, segments, outline_);
             fan(t, outline_, {s.x / 2, s.y / 2}, tint(n.color, alpha));
-        } else {
+        } else if (!fill(t, s, tint(n.color, alpha))) {
             quad(t, 0, 0, s.x, s.y, tint(n.color, alpha));
         }
     }

@@ -2,6 +2,10 @@
 // the software renderer of a screenshot run the same code. Pictures are loaded once (the
 // variant the pixel scale asks for), texts are drawn into a picture once per content and size
 // and tinted at draw time; a frame in the steady state allocates nothing.
+//
+// On SDL's software renderer, pictures, texts and rectangles that are not turned are copied
+// as blocks of pixels at whole-pixel places instead of being filled as triangles; a picture is
+// scaled once to the size it is drawn at (soft/sized_pictures.hpp).
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -15,6 +19,7 @@
 #include "engine/assets.hpp"
 #include "engine/engine.hpp"
 #include "engine/node.hpp"
+#include "engine/sdl/soft/sized_pictures.hpp"
 #include "engine/sdl/text_raster.hpp"
 
 namespace eng {
@@ -29,8 +34,8 @@ public:
 
     // Draws the tree over what is already there (the caller clears and presents).
     void draw(const Node& root, const Viewport& viewport);
-    // Draws the tree again inside the rectangles only (pixels of the target), each first
-    // filled with the background: the rest of the target keeps what it shows.
+    // Draws the tree again inside the rectangles only (pixels of the target, not overlapping),
+    // each first filled with the background: the rest of the target keeps what it shows.
     void redraw(const Node& root, const Viewport& viewport, const std::vector<SDL_Rect>& rects, Color background);
 
     // A digest of everything drawing the tree depends on: equal digests draw equal pictures, so
@@ -41,10 +46,17 @@ public:
     size_t cachedPictures() const { return pictures_.size(); }
     size_t cachedTexts() const { return texts_.size(); }
     size_t textRasters() const { return rasters_; }
+    size_t sizedPictureBytes() const { return sized_.bytes(); }
+
+    // Whether unturned nodes are copied as blocks on the software renderer (the default there);
+    // off, everything is drawn as triangles, as on OpenGL: for comparing the two.
+    void useBlits(bool on) { blits_ = on && software_; }
+    bool blits() const { return blits_; }
 
 private:
     struct Picture {
         SDL_Texture* texture = nullptr;  // null: missing, the placeholder is drawn
+        SDL_Surface* surface = nullptr;  // instead of the texture where blits are drawn
         std::vector<SDL_FRect> cover;    // the parts that show anything (cover.hpp)
     };
     struct TextKey {
@@ -71,6 +83,7 @@ private:
     };
     struct TextPicture {
         SDL_Texture* texture = nullptr;  // null: nothing to draw (spaces only)
+        SDL_Surface* surface = nullptr;  // instead of the texture where blits are drawn
         int w = 0, h = 0;
         uint64_t lastUsed = 0;
     };
@@ -88,6 +101,13 @@ private:
 
     const Picture& picture(const std::string& file);
     Picture upload(SDL_Surface* surface, std::vector<SDL_FRect> cover);
+    void release(Picture& p);
+    void releaseText(TextPicture& t);
+    // the software renderer's blocks of pixels; false: not drawn that way (turned, too large)
+    bool blit(SDL_Surface* source, const std::vector<SDL_FRect>& parts, const Affine& t, Vec2 size, SDL_Color c);
+    bool blitTurned(SDL_Surface* source, const Affine& t, Vec2 size, SDL_Color c);
+    bool fill(const Affine& t, Vec2 size, SDL_Color c);
+    void copy(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst);
     float textScale(const Affine& t) const;
     const TextPicture* textPicture(const Node& n, float scale);
     void forgetOldTexts();
@@ -119,6 +139,9 @@ private:
     // pixels or more across and on turned pictures that reach past the target's edge: there,
     // every textured triangle is cut into small ones and clipped to the target first.
     bool software_ = false;
+    bool blits_ = false;
+    SizedPictures sized_;
+    const std::vector<SDL_Rect>* clips_ = nullptr;  // drawing only inside these (redraw)
     bool warming_ = true;  // kinds of drawing are still being drawn once out of sight
     std::vector<SDL_Vertex> clipped_, polygon_, scratch_, pending_;
     std::vector<int> clippedIndices_;

@@ -215,6 +215,7 @@ TEST_F(SceneTest, APictureMostlyOfAirDrawsAsTheWholeWould) {
     };
     {
         SceneRenderer scene(r, engine.assets(), nullptr);
+        scene.useBlits(false);  // the parts as triangles, as OpenGL draws them
         clear();
         scene.draw(engine.root(), vp);
         read(drawn);
