@@ -1,8 +1,11 @@
 // The floor of the frame figure: a bare SDL2 program that replays, frame by frame, the quads the
 // game drew (one textured quad per picture or text, one plain quad per shape, each at the game's
 // pixel corners and opacity) in a window of the same size with the same renderer, one draw call
-// a quad as the game makes them, and prints how long each frame took.
+// a quad as the game makes them, and prints how long each frame took. On SDL's software renderer
+// an unturned quad is a copy of a picture of its own size, as the game's are there.
 // Usage: zelmor_floor_quads RECORDING   (written by zelmor_frame_bench --record)
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -77,6 +80,8 @@ int main(int argc, char** argv) {
     }
 
     floorbench::Window win = floorbench::openWindow(w, h);
+    SDL_RendererInfo info{};
+    const bool software = SDL_GetRendererInfo(win.renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     std::map<int, SDL_Texture*> textures;
     for (auto& [id, size] : sizes) textures[id] = makeTexture(win.renderer, size.first, size.second);
     for (auto& frame : frames)
@@ -89,7 +94,25 @@ int main(int argc, char** argv) {
         const long long t0 = floorbench::nowNs();
         SDL_SetRenderDrawColor(win.renderer, 0, 0, 0, 255);
         SDL_RenderClear(win.renderer);
-        for (const Quad& q : frame) SDL_RenderGeometry(win.renderer, q.picture, q.v, 4, indices, 6);
+        for (const Quad& q : frame) {
+            const bool upright = q.v[0].position.y == q.v[1].position.y && q.v[0].position.x == q.v[3].position.x;
+            if (software && upright) {
+                const float x0 = std::min(q.v[0].position.x, q.v[2].position.x), y0 = std::min(q.v[0].position.y, q.v[2].position.y);
+                const SDL_Rect d{int(std::lround(x0)), int(std::lround(y0)),
+                                 int(std::lround(std::fabs(q.v[2].position.x - q.v[0].position.x))),
+                                 int(std::lround(std::fabs(q.v[2].position.y - q.v[0].position.y)))};
+                if (q.picture) {
+                    const SDL_Rect src{0, 0, d.w, d.h};  // its texture is at least the quad's size
+                    SDL_SetTextureAlphaMod(q.picture, q.v[0].color.a);
+                    SDL_RenderCopy(win.renderer, q.picture, &src, &d);
+                } else {
+                    SDL_SetRenderDrawColor(win.renderer, 255, 255, 255, q.v[0].color.a);
+                    SDL_RenderFillRect(win.renderer, &d);
+                }
+                continue;
+            }
+            SDL_RenderGeometry(win.renderer, q.picture, q.v, 4, indices, 6);
+        }
         SDL_RenderPresent(win.renderer);
         return double(floorbench::nowNs() - t0) / 1e6;
     };

@@ -1,5 +1,7 @@
 // The window every floor program opens: the same hints, size rule, flags and renderer choice as
-// the desktop game's window, with nothing of the game behind it.
+// the desktop game's window (engine/sdl/renderer_choice.cpp: SDL's software renderer where
+// OpenGL can only run on the processor or ZELMOR_RENDERER=software asks, OpenGL otherwise, and
+// llvmpipe on two threads unless LP_NUM_THREADS says), with nothing of the game behind it.
 #pragma once
 #include <SDL.h>
 
@@ -33,8 +35,20 @@ inline void gameWindowSize(int& w, int& h) {
     h = std::max(h, 240);
 }
 
+inline bool wantsSoftware() {
+    const char* v = std::getenv("ZELMOR_RENDERER");
+    if (v && std::strcmp(v, "software") == 0) return true;
+    if (v && std::strcmp(v, "gl") == 0) return false;
+    FILE* dri = std::fopen("/dev/dri", "r");
+    if (dri) std::fclose(dri);
+    return !dri;
+}
+
 // w, h of 0: the game's own size. Exits the process when there is no display.
 inline Window openWindow(int w = 0, int h = 0) {
+    setenv("LP_NUM_THREADS", "2", 0);
+    const bool software = wantsSoftware();
+    if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
@@ -47,7 +61,7 @@ inline Window openWindow(int w = 0, int h = 0) {
     win.window = SDL_CreateWindow("Zelmor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (win.window) {
-        win.renderer = SDL_CreateRenderer(win.window, -1, SDL_RENDERER_ACCELERATED);
+        if (!software) win.renderer = SDL_CreateRenderer(win.window, -1, SDL_RENDERER_ACCELERATED);
         if (!win.renderer) win.renderer = SDL_CreateRenderer(win.window, -1, SDL_RENDERER_SOFTWARE);
     }
     if (!win.renderer) {
@@ -71,10 +85,11 @@ inline std::string rendererName(SDL_Renderer* r) {
     if (SDL_GetRendererInfo(r, &info) != 0) return "?";
     std::string name = info.name;
     using GetString = const unsigned char* (*)(unsigned);
-    if (name == "opengl")
+    if (name == "opengl" || name == "opengles2")
         if (auto glGetString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString")))
             if (const unsigned char* gl = glGetString(0x1F01))  // GL_RENDERER
-                name += std::string(" on ") + reinterpret_cast<const char*>(gl);
+                name += std::string(" on ") + reinterpret_cast<const char*>(gl) + ", " +
+                        (std::getenv("LP_NUM_THREADS") ? std::getenv("LP_NUM_THREADS") : "?") + " threads";
     return name;
 }
 

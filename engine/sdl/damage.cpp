@@ -31,26 +31,33 @@ bool near(const SDL_Rect& a, const SDL_Rect& b) {
 
 }  // namespace
 
-bool Damage::look(const Node& root, const Viewport& vp, int width, int height) {
+bool Damage::look(const Node& root, const Viewport& vp, int width, int height, const Covers* covers) {
+    covers_ = covers;
     now_.clear();
+    partsNow_.clear();
     rects_.clear();
     unknown_ = false;
     const bool sameSize = width == width_ && height == height_;
     width_ = width;
     height_ = height;
     walk(root, {vp.scale, 0, 0, vp.scale, vp.offsetX, vp.offsetY}, 1);
-    const bool comparable = !before_.empty() && sameSize && !unknown_ && now_.size() == before_.size();
-    bool partial = comparable;
-    for (size_t i = 0; partial && i < now_.size(); ++i) {
-        const Mark &a = before_[i], &b = now_[i];
-        if (a.node != b.node) {
-            partial = false;
-        } else if (a.looks != b.looks || !SDL_RectEquals(&a.box, &b.box)) {
-            add(a.box);
-            add(b.box);
+    bool partial = !before_.empty() && sameSize && !unknown_;
+    if (partial && tile_ > 0) {
+        compareAround();
+    } else {
+        partial = partial && now_.size() == before_.size();
+        for (size_t i = 0; partial && i < now_.size(); ++i) {
+            const Mark &a = before_[i], &b = now_[i];
+            if (a.node != b.node) {
+                partial = false;
+            } else if (a.looks != b.looks || !SDL_RectEquals(&a.box, &b.box)) {
+                add(a.box);
+                add(b.box);
+            }
         }
     }
     before_.swap(now_);
+    partsBefore_.swap(partsNow_);
     if (!partial) {
         rects_.clear();
         return false;
@@ -68,6 +75,34 @@ bool Damage::look(const Node& root, const Viewport& vp, int width, int height) {
     return true;
 }
 
+// Nodes that came or went (a glint, a pop-up) between the same nodes before and after them:
+// the marks that match from the front and from the back are compared one by one, and every
+// mark in between, before and now, is damage.
+void Damage::compareAround() {
+    const size_t most = std::min(before_.size(), now_.size());
+    size_t front = 0, back = 0;
+    while (front < most && before_[front].node == now_[front].node) ++front;
+    while (back < most - front && before_[before_.size() - 1 - back].node == now_[now_.size() - 1 - back].node) ++back;
+    auto pair = [this](const Mark& a, const Mark& b) {
+        if (a.looks != b.looks || !SDL_RectEquals(&a.box, &b.box)) {
+            addMark(a, partsBefore_);
+            addMark(b, partsNow_);
+        }
+    };
+    for (size_t i = 0; i < front; ++i) pair(before_[i], now_[i]);
+    for (size_t i = 1; i <= back; ++i) pair(before_[before_.size() - i], now_[now_.size() - i]);
+    for (size_t i = front; i < before_.size() - back; ++i) addMark(before_[i], partsBefore_);
+    for (size_t i = front; i < now_.size() - back; ++i) addMark(now_[i], partsNow_);
+}
+
+void Damage::addMark(const Mark& m, const std::vector<SDL_Rect>& parts) {
+    if (!m.parts) {
+        add(m.box);
+        return;
+    }
+    for (uint32_t i = 0; i < m.parts; ++i) add(parts[m.first + i]);
+}
+
 // The same walk as the drawing's: hidden or transparent nodes hide what they hold.
 void Damage::walk(const Node& n, const Affine& parent, float parentAlpha) {
     if (!n.visible) return;
@@ -78,7 +113,19 @@ void Damage::walk(const Node& n, const Affine& parent, float parentAlpha) {
         Looks l;
         l.own(n);
         for (float f : {t.a, t.b, t.c, t.d, t.tx, t.ty, alpha}) l.mix(f);
-        now_.push_back({&n, l.h, box(n, t)});
+        Mark m{&n, l.h, box(n, t)};
+        if (covers_ && (n.kind() == Kind::Image || n.kind() == Kind::Frames) && m.box.w > 0)
+            if (const std::vector<SDL_FRect>* cover = covers_->coverShown(n)) {
+                const Vec2 s = n.contentSize();
+                m.first = uint32_t(partsNow_.size());
+                for (const SDL_FRect& p : *cover) {
+                    const SDL_Rect r = pixels(t, p.x * s.x, p.y * s.y, (p.x + p.w) * s.x, (p.y + p.h) * s.y);
+                    if (r.w > 0 && r.h > 0) partsNow_.push_back(r);
+                }
+                m.parts = uint32_t(partsNow_.size()) - m.first;
+                if (!m.parts) m.box = {0, 0, 0, 0};  // it shows nothing
+            }
+        now_.push_back(m);
     }
     for (const auto& c : n.children()) walk(*c, t, alpha);
 }
@@ -104,7 +151,11 @@ SDL_Rect Damage::box(const Node& n, const Affine& t) {
             reach = n.strokeWidth;
         }
     }
-    x0 -= reach, y0 -= reach, x1 += reach, y1 += reach;
+    return pixels(t, x0 - reach, y0 - reach, x1 + reach, y1 + reach);
+}
+
+// The pixels a rectangle of the node's own coordinates may touch, on the target.
+SDL_Rect Damage::pixels(const Affine& t, float x0, float y0, float x1, float y1) const {
     float left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
     for (Vec2 p : {Vec2{x0, y0}, Vec2{x1, y0}, Vec2{x1, y1}, Vec2{x0, y1}}) {
         const Vec2 q = t.apply(p);

@@ -13,6 +13,14 @@
 
 namespace eng {
 
+// Which parts of the picture a node shows hold anything (cover.hpp), as far as known.
+class Covers {
+public:
+    virtual ~Covers() = default;
+    // Null: not known, the node's whole box counts.
+    virtual const std::vector<SDL_FRect>* coverShown(const Node& n) const = 0;
+};
+
 class Damage {
 public:
     // tile 0: at most a few boxes (each a pass over the tree where OpenGL draws). A tile size:
@@ -22,8 +30,11 @@ public:
     // Compares the tree, drawn with the viewport into a width x height target, with what the
     // last call saw. True: redrawing the rects() (none when nothing changed) gives the same
     // pixels as drawing it all. False: all of it is due: the first look, a node that came or
-    // went, one whose box is unknown, or changes over most of the target.
-    bool look(const Node& root, const Viewport& viewport, int width, int height);
+    // went (with tiles, not even that: what lies between the nodes matched before and after is
+    // damage), one whose box is unknown, or changes over most of the target.
+    // With `covers`, a changed picture is damage only where its parts that show anything are:
+    // a rainbow changing its opacity is its arc, not its box.
+    bool look(const Node& root, const Viewport& viewport, int width, int height, const Covers* covers = nullptr);
     const std::vector<SDL_Rect>& rects() const { return rects_; }
     // The next look is false: the target was drawn by somebody else or lost.
     void forget() { before_.clear(); }
@@ -33,14 +44,20 @@ private:
         const Node* node;
         uint64_t looks;
         SDL_Rect box;  // in pixels; empty when off the target
+        uint32_t first = 0, parts = 0;  // its cover's boxes, in before's or now's parts
     };
     void walk(const Node& n, const Affine& parent, float parentAlpha);
     SDL_Rect box(const Node& n, const Affine& t);
+    SDL_Rect pixels(const Affine& t, float x0, float y0, float x1, float y1) const;
+    void addMark(const Mark& m, const std::vector<SDL_Rect>& parts);
     void add(const SDL_Rect& r);
     void merge();
     void gatherTiles();
+    void compareAround();
 
     std::vector<Mark> before_, now_;
+    std::vector<SDL_Rect> partsBefore_, partsNow_;
+    const Covers* covers_ = nullptr;
     std::vector<SDL_Rect> rects_;
     int width_ = 0, height_ = 0;
     bool unknown_ = false;

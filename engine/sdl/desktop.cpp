@@ -137,7 +137,8 @@ int Desktop::run(Engine& engine) {
         engine.frame(frame_ * 1000 / fps);  // frame n is at n * 1000 / 30 ms
         // A still screen is left as it is: a menu waiting for the player costs next to nothing,
         // even where the drawing is done without a graphics card. Once a second it is drawn anyway.
-        if (frame_ % fps == 0) redraw_ = true;
+        // (The software renderer's surface is ours and nothing else draws on it.)
+        if (frame_ % fps == 0 && !software_) redraw_ = true;
         if (!minimised_) {
             const uint64_t look = digest(engine);
             if (redraw_ || look != drawn_) {
@@ -292,7 +293,7 @@ void Desktop::draw(SceneRenderer& scene, Engine& engine) {
     // while the window may keep its picture, every drawn frame is looked at, so the next look
     // compares with what the window shows; elsewhere the marks are not even made
     const bool tracking = drawsOnProcessor_ && (keeps_ || probes_ < 2);
-    const bool partial = tracking && damage_.look(engine.root(), engine.viewport(), pw, ph) && keeps_ && !redraw_ &&
+    const bool partial = tracking && damage_.look(engine.root(), engine.viewport(), pw, ph, &scene) && keeps_ && !redraw_ &&
                          !fieldsShown();
     if (partial) {
         if (!damage_.rects().empty()) scene.redraw(engine.root(), engine.viewport(), damage_.rects(), m);

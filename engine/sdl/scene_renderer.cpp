@@ -503,6 +503,19 @@ const SceneRenderer::Picture& SceneRenderer::picture(const std::string& file) {
     return pictures_.emplace(file, std::move(p)).first->second;
 }
 
+const std::vector<SDL_FRect>* SceneRenderer::coverShown(const Node& n) const {
+    const std::string* file = nullptr;
+    if (n.kind() == Kind::Image) file = &n.image;
+    if (n.kind() == Kind::Frames && !n.frames.empty()) {
+        const int count = int(n.frames.size());
+        file = &n.frames[size_t(((n.frame % count) + count) % count)];
+    }
+    if (!file) return nullptr;
+    const auto it = pictures_.find(*file);
+    if (it == pictures_.end() || (!it->second.texture && !it->second.surface)) return nullptr;  // the placeholder fills its box
+    return &it->second.cover;
+}
+
 void SceneRenderer::drawPicture(const Node& n, const std::string& file, const Affine& t, float alpha) {
     const Vec2 s = n.contentSize();
     const Picture& p = picture(file);

@@ -19,16 +19,17 @@
 #include "engine/assets.hpp"
 #include "engine/engine.hpp"
 #include "engine/node.hpp"
+#include "engine/sdl/damage.hpp"
 #include "engine/sdl/soft/sized_pictures.hpp"
 #include "engine/sdl/text_raster.hpp"
 
 namespace eng {
 
-class SceneRenderer {
+class SceneRenderer : public Covers {
 public:
     // `text` may be null: texts are then not drawn.
     SceneRenderer(SDL_Renderer* renderer, Assets& assets, TextRasterizer* text);
-    ~SceneRenderer();
+    ~SceneRenderer() override;
     SceneRenderer(const SceneRenderer&) = delete;
     SceneRenderer& operator=(const SceneRenderer&) = delete;
 
@@ -41,6 +42,9 @@ public:
     // A digest of everything drawing the tree depends on: equal digests draw equal pictures, so
     // the window can leave a still screen as it is instead of drawing it again.
     static uint64_t digest(const Node& root, uint64_t seed = 0);
+
+    // The parts of the node's picture that hold anything, once it is loaded.
+    const std::vector<SDL_FRect>* coverShown(const Node& n) const override;
 
     // What the caches hold and how often a text was drawn into a picture: for tests.
     size_t cachedPictures() const { return pictures_.size(); }

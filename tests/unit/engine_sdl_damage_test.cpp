@@ -77,7 +77,11 @@ TEST_F(DamageTest, AStillTreeNeedsNothingAndAMoveItsOldAndNewBoxes) {
     EXPECT_FALSE(d.look(engine.root(), vp, kW / 2, kH / 2));  // another target size
 }
 
-TEST_F(DamageTest, DrawingWhatChangedEqualsDrawingItAll) {
+// Boxes (as OpenGL redraws them) and 16-pixel tiles (as the software renderer does, where a
+// node that comes or goes is damage like any other).
+class DamageWays : public DamageTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(DamageWays, DrawingWhatChangedEqualsDrawingItAll) {
     picture("a.png", {255, 40, 40, 255});
     picture("b.png", {40, 90, 255, 255});
     Node& root = engine.root();
@@ -95,7 +99,7 @@ TEST_F(DamageTest, DrawingWhatChangedEqualsDrawingItAll) {
 
     Target part, whole;
     SceneRenderer incremental(part.renderer, engine.assets(), &fonts), full(whole.renderer, engine.assets(), &fonts);
-    Damage damage;
+    Damage damage(GetParam());
     std::mt19937 rng(7);
     auto any = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng); };
     int partial = 0;
@@ -108,7 +112,7 @@ TEST_F(DamageTest, DrawingWhatChangedEqualsDrawingItAll) {
             case 4: label.text = step % 12 ? "Play" : "Again"; break;
             case 5: other.visible = !other.visible, group.y = any(-20, 20); break;
         }
-        if (damage.look(root, vp, kW, kH)) {
+        if (damage.look(root, vp, kW, kH, &incremental)) {
             ++partial;
             incremental.redraw(root, vp, damage.rects(), kBlack);
         } else {
@@ -127,7 +131,9 @@ TEST_F(DamageTest, DrawingWhatChangedEqualsDrawingItAll) {
                                   static_cast<uint8_t*>(whole.surface->pixels) + y * whole.surface->pitch, kW * 4) != 0;
         ASSERT_EQ(differ, 0) << "rows differ after step " << step;
     }
-    EXPECT_GT(partial, 20);  // most steps drew only a part
+    EXPECT_GT(partial, GetParam() ? 45 : 20);  // most steps drew only a part
 }
+
+INSTANTIATE_TEST_SUITE_P(BoxesAndTiles, DamageWays, ::testing::Values(0, 16));
 
 }  // namespace

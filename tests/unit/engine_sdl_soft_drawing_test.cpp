@@ -88,7 +88,7 @@ struct SoftDrawing : ::testing::Test, prueba::JuegoDePrueba {
             asTriangles.clear();
             lines.draw(motor.root(), vp);
         }
-        if (damage.look(motor.root(), vp, kW, kH)) {
+        if (damage.look(motor.root(), vp, kW, kH, &partial)) {
             ++partialFrames;
             if (!damage.rects().empty()) partial.redraw(motor.root(), vp, damage.rects(), {0, 0, 0, 255});
         } else {
