@@ -23,8 +23,11 @@ struct Quad {
 };
 
 // A picture with soft edges and some transparency, as the game's pictures and texts have.
-SDL_Texture* makeTexture(SDL_Renderer* r, int w, int h) {
-    SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, w, h);
+// The format of the game's textures: RGBA as decoded for OpenGL, ARGB (the window's order) on
+// the software renderer.
+SDL_Texture* makeTexture(SDL_Renderer* r, int w, int h, bool software) {
+    SDL_Texture* t = SDL_CreateTexture(r, software ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_ABGR8888,
+                                       SDL_TEXTUREACCESS_STATIC, w, h);
     if (!t) return nullptr;
     std::vector<uint32_t> px(size_t(w) * size_t(h));
     for (int y = 0; y < h; ++y)
@@ -83,7 +86,7 @@ int main(int argc, char** argv) {
     SDL_RendererInfo info{};
     const bool software = SDL_GetRendererInfo(win.renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     std::map<int, SDL_Texture*> textures;
-    for (auto& [id, size] : sizes) textures[id] = makeTexture(win.renderer, size.first, size.second);
+    for (auto& [id, size] : sizes) textures[id] = makeTexture(win.renderer, size.first, size.second, software);
     for (auto& frame : frames)
         for (Quad& q : frame) q.picture = q.texture < 0 ? nullptr : textures[q.texture];
     const int indices[6] = {0, 1, 2, 0, 2, 3};
