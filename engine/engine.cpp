@@ -80,27 +80,48 @@ bool contains(const Node& n, const Affine& toContent, Vec2 p) {
 // when one of its touchable descendants is under the point. Each node's transform is its
 // parent's times its own, made once on the way down (a tap was spending most of its time
 // walking up from every node to the root).
+// A clipping group's children are touched inside its box only. `wheel` collects the nodes that
+// hear the mouse wheel instead of touches.
 void Engine::collectTouchTargets(Node& node, const Affine& parentToContent, Vec2 p, bool ancestorsTouchable,
-                                 std::vector<Node*>& out, bool& hit) {
+                                 bool wheel, std::vector<Node*>& out, bool& hit) {
     hit = false;
     if (!leaving_.empty() && std::find(leaving_.begin(), leaving_.end(), &node) != leaving_.end()) return;
     const bool selfShown = node.visible && node.alpha > 0;
+    const bool listens = wheel ? bool(node.onWheel) : bool(node.onTouch);
     if (node.kind() == Kind::Group) {
         if (!selfShown || !ancestorsTouchable) return;  // a hidden or transparent group takes nothing
         const Affine toContent = parentToContent * node.localTransform();
+        if (node.clip) {
+            const Vec2 local = toContent.inverse().apply(p);
+            if (local.x < 0 || local.y < 0 || local.x > node.width || local.y > node.height) return;
+        }
         const auto& kids = node.children();
         for (size_t i = kids.size(); i-- > 0;) {
             bool childHit = false;
-            collectTouchTargets(*kids[i], toContent, p, true, out, childHit);
+            collectTouchTargets(*kids[i], toContent, p, true, wheel, out, childHit);
             hit = hit || childHit;
         }
-        if (hit && node.onTouch) out.push_back(&node);
+        if (hit && listens) out.push_back(&node);
         return;
     }
     if (!(selfShown || node.hitTestable)) return;
     if (!contains(node, parentToContent * node.localTransform(), p)) return;
     hit = true;
-    if (node.onTouch) out.push_back(&node);
+    if (listens) out.push_back(&node);
+}
+
+void Engine::wheel(float x, float y, float lines) {
+    targets_.clear();
+    leaving_.clear();
+    tweens_.collectLeaving(leaving_);
+    bool hit = false;
+    collectTouchTargets(*root_, Affine{}, {x, y}, true, true, targets_, hit);
+    for (Node* n : targets_) {
+        if (n->removed() || !n->onWheel) continue;
+        auto handler = n->onWheel;
+        if (handler(*n, lines)) break;
+    }
+    graveyard_.clear();
 }
 
 void Engine::touch(Phase phase, float x, float y) {
@@ -126,7 +147,7 @@ void Engine::touch(Phase phase, float x, float y) {
     leaving_.clear();
     tweens_.collectLeaving(leaving_);
     bool hit = false;
-    collectTouchTargets(*root_, Affine{}, {x, y}, true, targets_, hit);
+    collectTouchTargets(*root_, Affine{}, {x, y}, true, false, targets_, hit);
     for (Node* n : targets_) {
         if (n->removed() || !n->onTouch) continue;  // removed by a handler before it
         TouchHandler handler = n->onTouch;

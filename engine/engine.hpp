@@ -62,6 +62,9 @@ public:
     // Whatever is fading out (a screen or board that is leaving) takes no touch, nor does
     // anything inside it.
     void touch(Phase phase, float x, float y);
+    // The mouse wheel at content coordinates, `lines` up (positive) or down: to the topmost
+    // node under the point that listens to it (Node::onWheel), passed down until claimed.
+    void wheel(float x, float y, float lines);
     // Keeps the moved and ended phases of the current touch for this node (nullptr releases).
     void setFocus(Node* node) { focus_ = node; }
 
@@ -82,7 +85,7 @@ public:
     size_t nodesAwaitingRelease() const { return graveyard_.size(); }
 
 private:
-    void collectTouchTargets(Node& node, const Affine& parentToContent, Vec2 p, bool ancestorsTouchable,
+    void collectTouchTargets(Node& node, const Affine& parentToContent, Vec2 p, bool ancestorsTouchable, bool wheel,
                              std::vector<Node*>& out, bool& hit);
 
     Platform& platform_;

@@ -14,6 +14,11 @@ struct Color {
     uint8_t r = 255, g = 255, b = 255, a = 255;
 };
 
+// An axis-aligned box by its top-left corner and its size.
+struct Area {
+    float left = 0, top = 0, width = 0, height = 0;
+};
+
 // Maps local coordinates to the parent's: p' = (a*x + c*y + tx, b*x + d*y + ty).
 struct Affine {
     float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;

@@ -66,8 +66,15 @@ public:
     std::vector<Vec2> points;
     float lineWidth = 1;
 
+    // Group: when set, its children draw and take touches only inside its box, width x height
+    // with its top-left at the group's origin (a scroll view's window).
+    bool clip = false;
+
     // Touch.
     TouchHandler onTouch;
+    // The mouse wheel over this node or its children: `lines` up (positive) or down. Returns
+    // true to claim it; else it goes to the object underneath, as a touch does.
+    std::function<bool(Node& self, float lines)> onWheel;
     bool hitTestable = false;  // takes touches while invisible or transparent itself
 
     std::string name;  // for the simulator's `visible NAME` and debugging

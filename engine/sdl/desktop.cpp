@@ -171,15 +171,18 @@ void Desktop::updateSuspension(Engine& engine) {
     engine.systemEvent(away ? SystemEvent::ApplicationSuspend : SystemEvent::ApplicationResume);
 }
 
-void Desktop::mouse(Phase phase, int wx, int wy, Engine& engine) {
+Vec2 Desktop::contentPoint(int wx, int wy, const Engine& engine) const {
     // mouse positions are in window points; the content area is laid out in pixels
     int ww = 1, wh = 1, pw = 1, ph = 1;
     SDL_GetWindowSize(window_, &ww, &wh);
     SDL_GetRendererOutputSize(renderer_, &pw, &ph);
     const float px = float(wx) * float(pw) / float(std::max(ww, 1));
     const float py = float(wy) * float(ph) / float(std::max(wh, 1));
-    const Viewport& vp = engine.viewport();
-    const Vec2 p = vp.toContent(px, py);
+    return engine.viewport().toContent(px, py);
+}
+
+void Desktop::mouse(Phase phase, int wx, int wy, Engine& engine) {
+    const Vec2 p = contentPoint(wx, wy, engine);
     if (phase == Phase::Began && !platform_->alertOpen()) {
         // a click on a text field gives it the keyboard and goes no further
         for (SdlTextField* f : platform_->fields()) {
@@ -255,6 +258,15 @@ void Desktop::handle(const SDL_Event& e, Engine& engine) {
             break;
         case SDL_MOUSEBUTTONUP:
             if (e.button.button == SDL_BUTTON_LEFT) mouse(Phase::Ended, e.button.x, e.button.y, engine);
+            break;
+        case SDL_MOUSEWHEEL:  // scrolls what is under the pointer (a scroll view)
+            if (!platform_->alertOpen() && e.wheel.y != 0) {
+                int wx = 0, wy = 0;
+                SDL_GetMouseState(&wx, &wy);
+                const Vec2 p = contentPoint(wx, wy, engine);
+                const int up = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
+                engine.wheel(p.x, p.y, float(up));
+            }
             break;
         case SDL_KEYDOWN: {
             const SDL_Keycode k = e.key.keysym.sym;

@@ -63,6 +63,7 @@ public:
 private:
     void handle(const SDL_Event& e, Engine& engine);
     bool alertKey(const SDL_Event& e);
+    Vec2 contentPoint(int windowX, int windowY, const Engine& engine) const;
     void mouse(Phase phase, int windowX, int windowY, Engine& engine);
     void updateViewport(Engine& engine);
     void updateSuspension(Engine& engine);

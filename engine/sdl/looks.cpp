@@ -28,7 +28,7 @@ void Looks::own(const Node& n) {
                 mix(p.y);
             }
             break;
-        case Kind::Group: break;
+        case Kind::Group: mix(uint64_t(n.clip)); break;
     }
 }
 

@@ -195,7 +195,35 @@ void SceneRenderer::drawNode(const Node& n, const Affine& parent, float parentAl
         case Kind::Line: drawLine(n, t, alpha); break;
         case Kind::Polygon: drawPolygon(n, t, alpha); break;
     }
+    if (n.clip && n.kind() == Kind::Group) {
+        drawClipped(n, t, alpha);
+        return;
+    }
     for (const auto& child : n.children()) drawNode(*child, t, alpha);
+}
+
+// A clipping group (a scroll view) draws its children inside its box only, and inside any clip
+// already set (a rectangle drawn again, an outer view). A turned box clips to its bounds.
+void SceneRenderer::drawClipped(const Node& n, const Affine& t, float alpha) {
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool first = true;
+    for (Vec2 p : {Vec2{0, 0}, Vec2{n.width, 0}, Vec2{0, n.height}, Vec2{n.width, n.height}}) {
+        const Vec2 q = t.apply(p);
+        x0 = first ? q.x : std::min(x0, q.x);
+        y0 = first ? q.y : std::min(y0, q.y);
+        x1 = first ? q.x : std::max(x1, q.x);
+        y1 = first ? q.y : std::max(y1, q.y);
+        first = false;
+    }
+    const int left = int(std::lround(x0)), top = int(std::lround(y0));
+    const SDL_Rect box{left, top, int(std::lround(x1)) - left, int(std::lround(y1)) - top};
+    const bool outerClip = SDL_RenderIsClipEnabled(renderer_);
+    SDL_Rect outer{}, inside = box;
+    if (outerClip) SDL_RenderGetClipRect(renderer_, &outer);
+    if (outerClip ? SDL_IntersectRect(&box, &outer, &inside) != SDL_TRUE : SDL_RectEmpty(&box) == SDL_TRUE) return;
+    SDL_RenderSetClipRect(renderer_, &inside);
+    for (const auto& child : n.children()) drawNode(*child, t, alpha);
+    SDL_RenderSetClipRect(renderer_, outerClip ? &outer : nullptr);
 }
 
 SDL_Color SceneRenderer::tint(Color c, float alpha) {

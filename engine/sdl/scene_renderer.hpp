@@ -96,6 +96,7 @@ private:
     Affine begin(const Node& root, const Viewport& viewport);
     void end();
     void drawNode(const Node& n, const Affine& toPixels, float alpha);
+    void drawClipped(const Node& group, const Affine& t, float alpha);
     void drawPicture(const Node& n, const std::string& file, const Affine& t, float alpha);
     void drawText(const Node& n, const Affine& t, float alpha);
     void drawRect(const Node& n, const Affine& t, float alpha);
