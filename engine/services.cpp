@@ -75,4 +75,25 @@ void NoServices::probe(const std::string&, int, std::function<void(bool)> done) 
     answers_.post([done = std::move(done)] { done(false); });
 }
 
+void NoServices::get(const std::string&, const std::filesystem::path&, std::function<void(const HttpAnswer&)> done) {
+    answers_.post([done = std::move(done)] { done(HttpAnswer{.error = "no network on this device"}); });
+}
+
+void NoServices::open(const std::string&, std::function<void(bool)> done) {
+    if (done) answers_.post([done = std::move(done)] { done(false); });
+}
+
+void NoServices::storePage(const std::string&, std::function<void(bool)> done) {
+    if (done) answers_.post([done = std::move(done)] { done(false); });
+}
+
+void NoServices::mail(const Mail&, std::function<void(Shared)> done) {
+    if (done) answers_.post([done = std::move(done)] { done(Shared::NotAvailable); });
+}
+
+void NoServices::web(const std::string&, const std::string&, const std::string&, const std::string&,
+                     const std::filesystem::path&, std::function<void(Shared)> done) {
+    if (done) answers_.post([done = std::move(done)] { done(Shared::Failed); });
+}
+
 }  // namespace eng

@@ -7,10 +7,17 @@
 #include "engine/assets.hpp"
 #include "engine/fonts.hpp"
 #include "engine/node.hpp"
+#include "engine/share.hpp"
 
 namespace sim {
 
 std::unique_ptr<eng::Fonts> makeFonts(float pixelScale);
+// Captures and saved groups drawn by the same renderer as the shots, the captures into `dir`.
+std::unique_ptr<eng::Pictures> makePictures(eng::Assets& assets, eng::Fonts& fonts, const std::filesystem::path& dir,
+                                            float pixelScale);
+// A picture of width x height pixels (a gradient, so that it is no blank) as PNG bytes; empty
+// when it cannot be made.
+std::string pngBytes(int width, int height, const std::filesystem::path& scratch);
 // Draws the scene as the window would at pixelWidth x pixelHeight and writes a PNG; the reason
 // when it cannot, or nothing.
 std::string renderShot(eng::Node& root, eng::Assets& assets, eng::Fonts& fonts, int pixelWidth, int pixelHeight,

@@ -1,8 +1,12 @@
 // The simulator's commands of the outside services, rows of the command table: what the
-// services were asked (`services`), and what they answer (`reach`, `gamenet`, `store ...`).
+// services were asked (`services`), and what they answer (`reach`, `gamenet`, `store ...`,
+// `download ...`, and the failures of links, pictures and sharing).
 // They run before and after `start`; what they set lasts across `restart`.
+#include <charconv>
 #include <ostream>
+#include <sstream>
 
+#include "app/sim/captura.hpp"
 #include "app/sim/simulador.hpp"
 
 namespace sim {
@@ -12,6 +16,16 @@ bool flag(const std::string& v, const std::string& what) {
     if (v == "0") return false;
     if (v == "1") return true;
     throw Error(what + " is 0 or 1, not " + v);
+}
+
+int whole(const std::string& v, int min, int max, const std::string& what) {
+    int n = 0;
+    const char* end = v.data() + v.size();
+    const auto [p, ec] = std::from_chars(v.data(), end, n);
+    if (v.empty() || p != end) throw Error("not a whole number: " + v);
+    if (ec == std::errc::result_out_of_range || n < min || n > max)
+        throw Error(what + " must be from " + std::to_string(min) + " to " + std::to_string(max) + ": " + v);
+    return n;
 }
 
 eng::TransactionState estado(const std::string& s) {
@@ -33,7 +47,43 @@ std::optional<std::string> Simulador::servicioGet(const std::string& name) const
     }
     if (name == "store.listeners") return std::to_string(services_.listeners());
     if (name == "store.open") return std::to_string(services_.openTransactions());
+    if (name == "http.waiting") return std::to_string(services_.waitingGets());
     return std::nullopt;
+}
+
+// The `download` rows answer the oldest waiting GET. They take the text to the end of the
+// line, as `download STATUS text TEXT` does: the others drop a comment themselves.
+void Simulador::download(const Linea& l) {
+    const std::string kUso = "download takes STATUS png W H, STATUS text TEXT or fail";
+    if (l.w.size() < 2) throw Error(kUso);
+    const bool text = l.w.size() > 2 && l.w[2] == "text";
+    std::vector<std::string> w;  // the words before a comment, but for a text
+    if (text) {
+        w = l.w;
+    } else {
+        std::istringstream in(l.texto.substr(0, l.texto.find('#')));
+        for (std::string x; in >> x;) w.push_back(x);
+    }
+    if (w[0] != "download" || w.size() < 2) throw Error(kUso);
+    if (w[1] == "fail") {
+        if (w.size() != 2) throw Error("download fail takes no argument");
+        if (!services_.answerGet({.error = "the network failed (simulated)"})) throw Error("no GET is waiting");
+        return;
+    }
+    const int status = whole(w[1], 100, 599, "STATUS");
+    std::string body;
+    if (text) {
+        body = l.resto(3);
+    } else if (w.size() == 5 && w[2] == "png") {
+        const int width = whole(w[3], 1, 8192, "W"), height = whole(w[4], 1, 8192, "H");
+        if (services_.waitingGets() == 0) throw Error("no GET is waiting");
+        body = pngBytes(width, height, platform_->tempDir() / "download-picture.scratch");  // a GET waits: started
+        if (body.empty()) throw Error("the picture could not be made");
+    } else {
+        throw Error(kUso);
+    }
+    if (services_.waitingGets() == 0) throw Error("no GET is waiting");
+    services_.answerGet({.status = status}, body);  // a file that cannot be written fails the GET
 }
 
 // The `store` rows share one action, as they share the command's name.
@@ -74,12 +124,15 @@ void Simulador::store(const Linea& l) {
 std::vector<Comando> Simulador::comandosServicios() {
     using C = Comando;
     auto store = [](Simulador& s, const Linea& l) { s.store(l); };
+    auto download = [](Simulador& s, const Linea& l) { s.download(l); };
     return {
         {"services", C::Siempre, false,
          "the calls made to the outside services since the last `services`, one a line: `service: gamenet init`, "
          "`signin`, `player`, `show`, `score ID VALUE`, `unlock ID`; `service: social install APPID`; "
          "`service: ads setup`, `banner X Y`, `hide`, `interstitial PLACEMENT`; `service: store init`, "
          "`consume IDS`, `load IDS` (in list order), `buy ID`, `finish ID STATE`; `service: tcp HOST`; "
+         "`service: http get URL`; `service: open URL`, `storepage ID`; `service: capture NAME`, `save FILE`; "
+         "`service: share mail SUBJECT \\| BODY \\| LINK \\| FILE` (line breaks as `\\n`), `share web NETWORK URL`; "
          "`services: none` when there was none",
          [](Simulador& s, const Linea& l) {
              l.exige(0);
@@ -112,6 +165,36 @@ std::vector<Comando> Simulador::comandosServicios() {
         {"store answer STATE", C::Siempre, false,
          "answers the waiting purchase: `purchased`, `failed`, `cancelled`, `restored` or `refunded`", store},
         {"store send STATE ID", C::Siempre, false, "a transaction the store sends unasked (also `consumed`)", store},
+        {"download STATUS png W H", C::Siempre, true,
+         "answers the oldest waiting GET with that status and a generated picture of W x H pixels (1 to 8192)",
+         download},
+        {"download fail", C::Siempre, true, "answers the oldest waiting GET with a transport error", download},
+        {"download STATUS text TEXT", C::Siempre, true,
+         "answers the oldest waiting GET with that status (100 to 599) and the text, to the end of the line, as "
+         "its body",
+         download},
+        {"open fail", C::Siempre, false, "the next link or store page is not opened", [](Simulador& s, const Linea& l) {
+             l.exige(1);
+             if (l.w[1] != "fail") throw Error("open takes fail, not " + l.w[1]);
+             s.services_.failNextOpen = true;
+         }},
+        {"capture fail", C::Siempre, false, "the next capture or saved picture is not made",
+         [](Simulador& s, const Linea& l) {
+             l.exige(1);
+             if (l.w[1] != "fail") throw Error("capture takes fail, not " + l.w[1]);
+             s.services_.failNextPicture = true;
+         }},
+        {"mail 0\\|1", C::Siempre, false, "whether the device has a mail client (default 1); without, a mail is "
+         "not available",
+         [](Simulador& s, const Linea& l) {
+             l.exige(1);
+             s.services_.mailClient = flag(l.w[1], "mail");
+         }},
+        {"share fail", C::Siempre, false, "the next share call (mail or web page) fails", [](Simulador& s, const Linea& l) {
+             l.exige(1);
+             if (l.w[1] != "fail") throw Error("share takes fail, not " + l.w[1]);
+             s.services_.failNextShare = true;
+         }},
     };
 }
 

@@ -114,6 +114,9 @@ void Simulador::start() {
     fonts_ = makeFonts(eng::Viewport::fit(device_.pixelWidth, device_.pixelHeight).scale);
     platform_ = std::make_unique<eng::HeadlessPlatform>(device_, documents_, wallClock0_ + gameTime_ / 1000);
     services_.relaunch();
+    pictures_ = makePictures(*assets_, *fonts_, platform_->tempDir(),
+                             eng::Viewport::fit(device_.pixelWidth, device_.pixelHeight).scale);
+    services_.drawWith(pictures_.get());
     engine_ = std::make_unique<eng::Engine>(*platform_, *audio_, *fonts_, *assets_,
                                             eng::Viewport::fit(device_.pixelWidth, device_.pixelHeight), &services_);
     frameNo_ = 0;
@@ -127,6 +130,8 @@ void Simulador::stop() {
     if (engine_) engine_->systemEvent(eng::SystemEvent::ApplicationExit);
     juego_.reset();
     engine_.reset();
+    services_.drawWith(nullptr);
+    pictures_.reset();
     platform_.reset();
     fonts_.reset();
     audio_.reset();
@@ -602,7 +607,8 @@ void Simulador::ayuda(std::ostream& out) {
            "| `services` | the services' calls since the last `services`, joined by `; `, without taking them, "
            "or `none` |\n"
            "| `store.listeners`, `store.open` | the store's transaction listeners of this launch; its transactions "
-           "not yet finished |\n";
+           "not yet finished |\n"
+           "| `http.waiting` | the GETs waiting for a `download` answer |\n";
 }
 
 void Simulador::run(const std::string& rawLine) {

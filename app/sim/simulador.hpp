@@ -87,6 +87,7 @@ private:
     // The outside services' rows of the command table (app/sim/servicios.cpp).
     static std::vector<Comando> comandosServicios();
     void store(const Linea& l);
+    void download(const Linea& l);
     std::optional<std::string> servicioGet(const std::string& name) const;  // `services`, `store.listeners`...
 
     std::filesystem::path assetDir_;
@@ -107,6 +108,7 @@ private:
     std::unique_ptr<SimAudio> audio_;
     std::unique_ptr<eng::Fonts> fonts_;
     std::unique_ptr<eng::HeadlessPlatform> platform_;
+    std::unique_ptr<eng::Pictures> pictures_;  // the services' captures, drawn as `shot` draws
     std::unique_ptr<eng::Engine> engine_;
     std::unique_ptr<zelmor::Juego> juego_;
     int64_t frameNo_ = 0;

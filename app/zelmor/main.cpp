@@ -9,6 +9,7 @@
 
 #include "engine/desktop/desktop_services.hpp"
 #include "engine/sdl/desktop.hpp"
+#include "engine/sdl/snapshots.hpp"
 #include "game/shell/juego.hpp"
 
 int main(int argc, char** argv) {
@@ -20,6 +21,9 @@ int main(int argc, char** argv) {
         eng::Engine engine(desktop.platform(), desktop.audio(), desktop.fonts(), eng::Assets(dir), desktop.viewport(),
                            &services);
         services.drawAdvertsOn(engine.root());
+        eng::Snapshots snapshots(engine.assets(), dynamic_cast<eng::TextRasterizer*>(&desktop.fonts()),
+                                 desktop.platform().tempDir(), [&desktop] { return desktop.viewport().scale; });
+        services.drawPicturesWith(snapshots);
         // every launch deals a new game
         const auto seed = uint64_t(std::chrono::steady_clock::now().time_since_epoch().count());
         zelmor::Juego juego(engine, build, seed);

@@ -1,4 +1,5 @@
-// The desktop's stand-ins: the local leaderboard file, the advert strip, the sandbox store.
+// The desktop's stand-ins: the local leaderboard file, the advert strip, the sandbox store,
+// links, mails and share pages through the desktop's own programs.
 #include "engine/desktop/desktop_services.hpp"
 
 #include <fstream>
@@ -85,14 +86,17 @@ std::string localLeaderboardText(const std::map<std::string, int64_t>& scores) {
 
 // ---- the services ----
 
-DesktopServices::DesktopServices(Platform& platform, std::vector<Product> products)
-    : platform_(platform), products_(std::move(products)) {}
+DesktopServices::DesktopServices(Platform& platform, std::vector<Product> products, DesktopPrograms programs,
+                                 HttpLimits limits)
+    : platform_(platform), products_(std::move(products)), http_(limits), programNames_(std::move(programs)) {}
 
 DesktopServices::~DesktopServices() = default;
 
 void DesktopServices::deliver() {
     answers_.deliver();
     probe_.deliver();
+    http_.deliver();
+    programs_.deliver();
 }
 
 LocalLeaderboard& DesktopServices::board() {
@@ -180,6 +184,65 @@ void DesktopServices::purchase(const std::string& productId) {
 void DesktopServices::report(TransactionState state, const std::string& productId) {
     const Transaction t{state, productId, nextTransaction_++};
     for (auto& l : listeners_) answers_.post([l, t] { l(t); });
+}
+
+// ---- links, pictures, sharing ----
+
+// xdg-open's exit status 0 says the address went to a browser; a browser that is still open
+// after the wait shows it too.
+void DesktopServices::browse(const std::optional<std::string>& address, std::function<void(bool)> done) {
+    if (!address) {
+        if (done) answers_.post([done = std::move(done)] { done(false); });
+        return;
+    }
+    programs_.run({programNames_.opener, *address}, [done = std::move(done)](const ProgramEnd& end) {
+        const bool ok = end.how == ProgramEnd::StillRunning || (end.how == ProgramEnd::Exited && end.status == 0);
+        if (done) done(ok);
+    });
+}
+
+void DesktopServices::open(const std::string& url, std::function<void(bool)> done) {
+    browse(webAddress(url), std::move(done));
+}
+
+void DesktopServices::storePage(const std::string& appId, std::function<void(bool)> done) {
+    browse(storeWebPage(appId), std::move(done));
+}
+
+std::string DesktopServices::capture(const Node& root, Area area, const std::string& name) {
+    return drawer_ ? drawer_->capture(root, area, name) : "";
+}
+
+bool DesktopServices::saveJpeg(const Node& group, const std::filesystem::path& file) {
+    return drawer_ && drawer_->saveJpeg(group, file);
+}
+
+// xdg-email: status 3 says that no mail client could be found; 0 that the composer opened.
+void DesktopServices::mail(const Mail& m, std::function<void(Shared)> done) {
+    std::string body = m.body;
+    if (!m.link.empty()) body += (body.empty() ? "" : "\n\n") + m.link;
+    std::vector<std::string> argv{programNames_.mailer, "--utf8", "--subject", m.subject, "--body", body};
+    if (!m.picture.empty()) argv.insert(argv.end(), {"--attach", m.picture.string()});
+    // no recipient: the player writes it
+    programs_.run(argv, [done = std::move(done)](const ProgramEnd& end) {
+        Shared s = Shared::Failed;
+        if (end.how == ProgramEnd::NotStarted || (end.how == ProgramEnd::Exited && end.status == 3))
+            s = Shared::NotAvailable;
+        else if (end.how == ProgramEnd::StillRunning || end.status == 0)
+            s = Shared::Shown;
+        if (done) done(s);
+    });
+}
+
+void DesktopServices::web(const std::string&, const std::string& page, const std::string& message,
+                          const std::string& link, const std::filesystem::path& picture,
+                          std::function<void(Shared)> done) {
+    const auto address = sharePageAddress(page, message, link);
+    browse(address, [done = std::move(done)](bool opened) {
+        if (done) done(opened ? Shared::Shown : Shared::Failed);
+    });
+    // a web page cannot take the picture: its folder is opened for the player to add it by hand
+    if (address && !picture.empty()) programs_.run({programNames_.opener, picture.parent_path().string()}, {});
 }
 
 }  // namespace eng

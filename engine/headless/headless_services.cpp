@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <fstream>
+#include <system_error>
 #include <utility>
 
 namespace eng {
@@ -18,6 +20,20 @@ std::string number(float v) {
     std::snprintf(b, sizeof b, "%g", double(v));
     return b;
 }
+// A text on one line of the record: line breaks written as "\n".
+std::string oneLine(const std::string& s) {
+    std::string out;
+    for (char c : s) {
+        if (c == '\n') out += "\\n";
+        else if (c == '\r') out += "\\r";
+        else out += c;
+    }
+    return out;
+}
+template <class T>
+void answer(Answers& answers, std::function<void(T)> done, T value) {
+    if (done) answers.post([done = std::move(done), value] { done(value); });
+}
 }  // namespace
 
 std::vector<std::string> HeadlessServices::take() { return std::exchange(calls_, {}); }
@@ -29,6 +45,7 @@ void HeadlessServices::relaunch() {
     purchaseWaiting_.clear();
     listeners_.clear();
     open_.clear();
+    getWaiting_.clear();
 }
 
 void HeadlessServices::setGamenet(Answer a) {
@@ -134,6 +151,82 @@ void HeadlessServices::finishTransaction(const Transaction& t) {
 void HeadlessServices::probe(const std::string& host, int, std::function<void(bool)> done) {
     calls_.push_back("tcp " + host);
     answers_.post([done = std::move(done), ok = reachable] { done(ok); });
+}
+
+}  // namespace eng
+
+namespace eng {
+
+void HeadlessServices::get(const std::string& url, const std::filesystem::path& file,
+                           std::function<void(const HttpAnswer&)> done) {
+    calls_.push_back("http get " + oneLine(url));
+    getWaiting_.push_back({file, std::move(done)});
+}
+
+bool HeadlessServices::answerGet(const HttpAnswer& a, const std::string& body) {
+    if (getWaiting_.empty()) return false;
+    GetRequest r = std::move(getWaiting_.front());
+    getWaiting_.pop_front();
+    HttpAnswer given = a;
+    bool written = true;
+    if (!a.transportError()) {  // written under another name first, as the real download is
+        namespace fs = std::filesystem;
+        const fs::path temp = r.file.string() + ".part";
+        std::error_code ec;
+        {
+            std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+            out.write(body.data(), std::streamsize(body.size()));
+            written = bool(out.flush());
+        }
+        if (written) fs::rename(temp, r.file, ec);
+        if (!written || ec) {
+            fs::remove(temp, ec);
+            written = false;
+            given = HttpAnswer{.error = "the file could not be written: " + r.file.string()};
+        }
+    }
+    if (r.done) answers_.post([done = std::move(r.done), given] { done(given); });
+    return written;
+}
+
+void HeadlessServices::open(const std::string& url, std::function<void(bool)> done) {
+    calls_.push_back("open " + oneLine(url));
+    answer(answers_, std::move(done), !std::exchange(failNextOpen, false) && webAddress(url).has_value());
+}
+
+void HeadlessServices::storePage(const std::string& appId, std::function<void(bool)> done) {
+    calls_.push_back("storepage " + oneLine(appId));
+    answer(answers_, std::move(done), !std::exchange(failNextOpen, false) && storeWebPage(appId).has_value());
+}
+
+std::string HeadlessServices::capture(const Node& root, Area area, const std::string& name) {
+    calls_.push_back("capture " + oneLine(name));
+    if (std::exchange(failNextPicture, false)) return "";
+    return drawer_ ? drawer_->capture(root, area, name) : name;
+}
+
+bool HeadlessServices::saveJpeg(const Node& group, const std::filesystem::path& file) {
+    calls_.push_back("save " + file.filename().string());
+    if (std::exchange(failNextPicture, false)) return false;
+    return drawer_ ? drawer_->saveJpeg(group, file) : true;
+}
+
+void HeadlessServices::mail(const Mail& m, std::function<void(Shared)> done) {
+    calls_.push_back("share mail " + oneLine(m.subject) + " | " + oneLine(m.body) + " | " + oneLine(m.link) + " | " +
+                     m.picture.filename().string());
+    lastMail_ = m;
+    const Shared s = std::exchange(failNextShare, false) ? Shared::Failed
+                     : mailClient                        ? Shared::Shown
+                                                         : Shared::NotAvailable;
+    answer(answers_, std::move(done), s);
+}
+
+void HeadlessServices::web(const std::string& network, const std::string& page, const std::string& message,
+                           const std::string& link, const std::filesystem::path&, std::function<void(Shared)> done) {
+    const auto address = sharePageAddress(page, message, link);
+    calls_.push_back("share web " + oneLine(network) + " " + (address ? *address : oneLine(page)));
+    const bool fail = std::exchange(failNextShare, false) || !address;
+    answer(answers_, std::move(done), fail ? Shared::Failed : Shared::Shown);
 }
 
 }  // namespace eng

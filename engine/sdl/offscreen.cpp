@@ -24,6 +24,10 @@ void Offscreen::release() {
 }
 
 const SDL_Surface* Offscreen::render(const Node& root, int pw, int ph, Color background) {
+    return render(root, pw, ph, Viewport::fit(pw, ph), background);
+}
+
+const SDL_Surface* Offscreen::render(const Node& root, int pw, int ph, const Viewport& viewport, Color background) {
     if (pw <= 0 || ph <= 0) return nullptr;
     if (!surface_ || surface_->w != pw || surface_->h != ph) {
         release();
@@ -38,7 +42,7 @@ const SDL_Surface* Offscreen::render(const Node& root, int pw, int ph, Color bac
     }
     SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, background.a);
     SDL_RenderClear(renderer_);
-    scene_->draw(root, Viewport::fit(pw, ph));
+    scene_->draw(root, viewport);
     SDL_RenderPresent(renderer_);
     return surface_;
 }

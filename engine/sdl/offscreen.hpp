@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/assets.hpp"
+#include "engine/engine.hpp"
 #include "engine/geometry.hpp"
 #include "engine/node.hpp"
 #include "engine/sdl/text_raster.hpp"
@@ -28,6 +29,9 @@ public:
     // Draws root into a pixelWidth x pixelHeight picture, the content area letterboxed in it as
     // the window shows it; the picture lives until the next render. Null when it cannot be made.
     const SDL_Surface* render(const Node& root, int pixelWidth, int pixelHeight, Color background = {0, 0, 0, 255});
+    // The same with the content placed by `viewport` (an area of it, at a scale of one's own).
+    const SDL_Surface* render(const Node& root, int pixelWidth, int pixelHeight, const Viewport& viewport,
+                              Color background);
     // render() and then save as PNG; false (with the reason on standard error) on failure.
     bool shot(const Node& root, int pixelWidth, int pixelHeight, const std::filesystem::path& file,
               Color background = {0, 0, 0, 255});

@@ -1,0 +1,81 @@
+// Captures and saved groups, drawn by the scene renderer into a picture of their own.
+#include "engine/sdl/snapshots.hpp"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <system_error>
+
+#include "engine/bounds.hpp"
+
+namespace eng {
+
+namespace fs = std::filesystem;
+
+namespace {
+constexpr int kJpegQuality = 90;
+constexpr int kLargestSide = 4096;  // pixels: a picture larger than this is not made
+
+// The pixel size of `units` content units, or 0 when it is none or too large.
+int pixels(float units, float scale) {
+    const float p = std::round(units * scale);
+    return p >= 1 && p <= kLargestSide ? int(p) : 0;
+}
+}  // namespace
+
+Snapshots::Snapshots(Assets& assets, TextRasterizer* text, fs::path dir, std::function<float()> pixelScale)
+    : offscreen_(assets, text), dir_(std::move(dir)), pixelScale_(std::move(pixelScale)) {}
+
+std::string Snapshots::capture(const Node& root, Area area, const std::string& name) {
+    const float s = pixelScale_();
+    const int pw = pixels(area.width, s), ph = pixels(area.height, s);
+    if (!pw || !ph) return "";
+    Viewport v;
+    v.scale = s;
+    v.offsetX = -area.left * s;
+    v.offsetY = -area.top * s;
+    const SDL_Surface* picture = offscreen_.render(root, pw, ph, v, {0, 0, 0, 255});
+    if (!picture) return "";
+    // a name of its own for every capture: the renderer keeps a picture once loaded by its name
+    std::string stem;
+    for (unsigned char c : name) stem += std::isalnum(c) ? char(c) : '_';
+    const fs::path file = dir_ / (stem + "-" + std::to_string(++taken_) + ".png");
+    std::error_code ec;
+    fs::create_directories(dir_, ec);
+    if (IMG_SavePNG(const_cast<SDL_Surface*>(picture), file.c_str()) != 0) {
+        std::fprintf(stderr, "capture %s: %s\n", file.c_str(), IMG_GetError());
+        return "";
+    }
+    return file.string();
+}
+
+bool Snapshots::saveJpeg(const Node& group, const fs::path& file) {
+    const auto box = drawnBounds(group);  // in the group's parent's units: its own transform drawn
+    if (!box) return false;
+    const float s = pixelScale_();
+    const int pw = pixels(box->width, s), ph = pixels(box->height, s);
+    if (!pw || !ph) return false;
+    Viewport v;
+    v.scale = s;
+    v.offsetX = -box->left * s;
+    v.offsetY = -box->top * s;
+    // the group alone, as if it stood on the screen by itself: its hidden parents aside
+    const SDL_Surface* picture = offscreen_.render(group, pw, ph, v, {0, 0, 0, 255});
+    if (!picture) return false;
+    const fs::path part = file.string() + ".part";  // the former picture stays whole until this one is
+    std::error_code ec;
+    if (IMG_SaveJPG(const_cast<SDL_Surface*>(picture), part.c_str(), kJpegQuality) != 0) {
+        std::fprintf(stderr, "save %s: %s\n", file.c_str(), IMG_GetError());
+        fs::remove(part, ec);
+        return false;
+    }
+    fs::rename(part, file, ec);
+    if (!ec) return true;
+    fs::remove(part, ec);
+    return false;
+}
+
+}  // namespace eng

@@ -1,0 +1,184 @@
+// What the renderer makes of the services' pictures and of a scroll view: captures of an area
+// that image nodes show, groups saved as JPEG, and a window that clips its content, whole or
+// drawn again in part.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "engine/engine.hpp"
+#include "engine/headless/headless_platform.hpp"
+#include "engine/scroll_view.hpp"
+#include "engine/sdl/offscreen.hpp"
+#include "engine/sdl/scene_renderer.hpp"
+#include "engine/sdl/snapshots.hpp"
+#include "engine/sdl/ttf_fonts.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace eng;
+
+fs::path freshDir() {
+    std::string t = (fs::temp_directory_path() / "zelmor-pictures-XXXXXX").string();
+    return mkdtemp(t.data());
+}
+
+Color pixel(const SDL_Surface* s, int x, int y) {
+    const auto* row = static_cast<const uint8_t*>(s->pixels) + y * s->pitch;
+    Uint32 v;
+    std::memcpy(&v, row + x * s->format->BytesPerPixel, s->format->BytesPerPixel);
+    Color c;
+    SDL_GetRGBA(v, s->format, &c.r, &c.g, &c.b, &c.a);
+    return c;
+}
+
+::testing::AssertionResult near(Color a, Color b, int tolerance = 16) {
+    if (std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "(" << int(a.r) << "," << int(a.g) << "," << int(a.b) << ")";
+}
+
+constexpr Color kRed{255, 0, 0, 255}, kBlue{0, 0, 255, 255}, kGreen{0, 255, 0, 255};
+constexpr Color kGrey{90, 90, 90, 255}, kBlack{0, 0, 0, 255};
+
+struct PicturesTest : ::testing::Test {
+    fs::path dir = freshDir();
+    HeadlessPlatform platform{dir / "docs"};
+    RecordingAudio audio;
+    TtfFonts fonts{2};
+    Engine engine{platform, audio, fonts, Assets(dir), Viewport::fit(640, 960)};
+    Offscreen offscreen{engine.assets(), &fonts};
+    Snapshots snapshots{engine.assets(), &fonts, dir / "captures", [] { return 2.f; }};
+
+    ~PicturesTest() override {
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+    SDL_Surface* load(const fs::path& file) {
+        SDL_Surface* s = IMG_Load(file.c_str());
+        EXPECT_NE(s, nullptr) << file;
+        return s;
+    }
+};
+
+// A window of 100 x 100 at (50, 50) onto a content 300 high: red, then green from 100 down.
+struct Window {
+    Node& view;
+    explicit Window(Node& root) : view(newScrollView(root, 50, 50, 100, 100)) {
+        newRect(scrollContent(view), 50, 50, 100, 100).color = kRed;
+        newRect(scrollContent(view), 50, 200, 100, 200).color = kGreen;
+    }
+};
+
+TEST_F(PicturesTest, AScrollViewShowsItsContentInsideItsWindowOnly) {
+    Window w(engine.root());
+    const SDL_Surface* s = offscreen.render(engine.root(), 640, 960, kGrey);
+    ASSERT_NE(s, nullptr);
+    auto at = [&](float x, float y) { return pixel(s, int(x * 2), int(y * 2)); };
+    EXPECT_TRUE(near(at(100, 100), kRed));
+    EXPECT_TRUE(near(at(100, 149), kRed));
+    EXPECT_TRUE(near(at(100, 152), kGrey));  // the green part lies below the window
+    EXPECT_TRUE(near(at(100, 250), kGrey));
+    scrollContent(w.view).y = -60;
+    s = offscreen.render(engine.root(), 640, 960, kGrey);
+    EXPECT_TRUE(near(at(100, 60), kRed));
+    EXPECT_TRUE(near(at(100, 45), kGrey));  // red raised above the window is cut off
+    EXPECT_TRUE(near(at(100, 140), kGreen));
+    EXPECT_TRUE(near(at(100, 155), kGrey));
+}
+
+TEST_F(PicturesTest, ARectangleDrawnAgainKeepsBothItsOwnClipAndTheWindows) {
+    Window w(engine.root());
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 640, 960, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(target);
+    {
+        SceneRenderer scene(r, engine.assets(), &fonts);
+        SDL_SetRenderDrawColor(r, kGrey.r, kGrey.g, kGrey.b, 255);
+        SDL_RenderClear(r);
+        scene.draw(engine.root(), Viewport::fit(640, 960));
+        scrollContent(w.view).children()[0]->color = kBlue;
+        // pixels 120..400 across, 200..400 down: the window's lower right and what lies beyond
+        scene.redraw(engine.root(), Viewport::fit(640, 960), {SDL_Rect{200, 200, 200, 200}}, kBlack);
+        SDL_RenderPresent(r);
+    }
+    EXPECT_TRUE(near(pixel(target, 250, 250), kBlue));   // inside both
+    EXPECT_TRUE(near(pixel(target, 150, 150), kRed));    // inside the window, outside the rectangle
+    EXPECT_TRUE(near(pixel(target, 350, 350), kBlack));  // inside the rectangle, outside the window
+    EXPECT_TRUE(near(pixel(target, 500, 500), kGrey));   // outside both
+    EXPECT_TRUE(near(pixel(target, 250, 450), kGrey));
+    SDL_DestroyRenderer(r);
+    SDL_FreeSurface(target);
+}
+
+TEST_F(PicturesTest, ACaptureIsTheAreaAtThePixelScaleAndImagesShowIt) {
+    newRect(engine.root(), 160, 240, 320, 480).color = kRed;
+    newRect(engine.root(), 120, 110, 40, 20).color = kBlue;  // 100..140 across, 100..120 down
+    const std::string first = snapshots.capture(engine.root(), {100, 100, 50, 40}, "capture1");
+    ASSERT_FALSE(first.empty());
+    SDL_Surface* s = load(first);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->w, 100);
+    EXPECT_EQ(s->h, 80);
+    EXPECT_TRUE(near(pixel(s, 10, 10), kBlue));
+    EXPECT_TRUE(near(pixel(s, 90, 10), kRed));   // right of the blue box
+    EXPECT_TRUE(near(pixel(s, 10, 70), kRed));   // below it
+    SDL_FreeSurface(s);
+
+    // a second capture of the same name is a picture of its own: the first still shows
+    const std::string second = snapshots.capture(engine.root(), {0, 0, 320, 480}, "capture1");
+    EXPECT_NE(second, first);
+    EXPECT_TRUE(fs::exists(first));
+
+    // an image node shows the capture by the name given
+    engine.root().removeChildren();
+    Node& shown = newImage(engine.root(), first, 50, 40);
+    shown.x = 160;
+    shown.y = 240;
+    const SDL_Surface* shot = offscreen.render(engine.root(), 640, 960, kGrey);
+    EXPECT_TRUE(near(pixel(shot, (160 - 25 + 5) * 2, (240 - 20 + 5) * 2), kBlue));
+    EXPECT_TRUE(near(pixel(shot, (160 + 20) * 2, (240 - 15) * 2), kRed));
+
+    EXPECT_EQ(snapshots.capture(engine.root(), {0, 0, 0, 10}, "empty"), "");  // no area: no picture
+}
+
+TEST_F(PicturesTest, AGroupIsSavedAloneAsTheJpegOfItsBox) {
+    Node& layer = newGroup(engine.root());
+    layer.visible = false;  // a hidden window's group is saved all the same
+    Node& group = newGroup(layer);
+    group.x = 30;
+    group.y = 40;
+    group.xScale = group.yScale = 0.5f;
+    newRect(group, 100, 50, 200, 100).color = kBlue;  // 0..200 x 0..100
+    Node& right = newRect(group, 250, 50, 100, 100);  // 200..300
+    right.color = kRed;
+    newRect(group, 0, 0, 1000, 1000).visible = false;  // hidden: no part of the box
+    const fs::path file = dir / "docs" / "zelmor.jpg";
+    fs::create_directories(file.parent_path());
+    ASSERT_TRUE(snapshots.saveJpeg(group, file));
+    SDL_Surface* s = load(file);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->w, 300);  // 300 x 100 units at scale 0.5, two pixels a unit
+    EXPECT_EQ(s->h, 100);
+    EXPECT_TRUE(near(pixel(s, 50, 50), kBlue, 30));
+    EXPECT_TRUE(near(pixel(s, 250, 50), kRed, 30));
+    SDL_FreeSurface(s);
+    EXPECT_FALSE(fs::exists(file.string() + ".part"));
+
+    // a picture that cannot be written leaves the former one as it was, and says so (the
+    // temporary name taken by a folder stands for a full disk)
+    const auto before = fs::file_size(file);
+    fs::create_directory(file.string() + ".part");
+    EXPECT_FALSE(snapshots.saveJpeg(group, file));
+    EXPECT_EQ(fs::file_size(file), before);
+    EXPECT_FALSE(snapshots.saveJpeg(group, dir / "no such folder" / "zelmor.jpg"));
+    group.removeChildren();
+    EXPECT_FALSE(snapshots.saveJpeg(group, file));  // nothing drawn: no picture
+}
+
+}  // namespace
