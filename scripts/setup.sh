@@ -10,6 +10,7 @@ packages=(
   librsvg2-bin lame sox libsox-fmt-mp3 imagemagick
   fonts-klaudia-berenika fonts-noto-core fonts-noto-cjk
   xvfb xdotool libxdamage-dev
+  xdg-utils
 )
 
 missing=()
