@@ -49,6 +49,12 @@ std::string Snapshots::capture(const Node& root, Area area, const std::string& n
         std::fprintf(stderr, "capture %s: %s\n", file.c_str(), IMG_GetError());
         return "";
     }
+    auto& kept = kept_[stem];
+    kept.push_back(file);
+    if (kept.size() > 2) {
+        fs::remove(kept.front(), ec);
+        kept.pop_front();
+    }
     return file.string();
 }
 

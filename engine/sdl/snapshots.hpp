@@ -3,7 +3,9 @@
 // simulator draw them the same way.
 #pragma once
 #include <filesystem>
+#include <deque>
 #include <functional>
+#include <map>
 
 #include "engine/sdl/offscreen.hpp"
 #include "engine/share.hpp"
@@ -16,7 +18,8 @@ public:
     // content unit at the time of each picture. `text` may be null (texts are left out).
     Snapshots(Assets& assets, TextRasterizer* text, std::filesystem::path dir, std::function<float()> pixelScale);
 
-    // The name returned is the picture file's full path.
+    // The name returned is the picture file's full path. The two latest captures of a name are
+    // kept: a new one may be shown while the one before still fades out.
     std::string capture(const Node& root, Area area, const std::string& name) override;
     bool saveJpeg(const Node& group, const std::filesystem::path& file) override;
 
@@ -25,6 +28,8 @@ private:
     std::filesystem::path dir_;
     std::function<float()> pixelScale_;
     int taken_ = 0;
+    // the latest files of each capture's name: older ones are removed, so the folder stays small
+    std::map<std::string, std::deque<std::filesystem::path>> kept_;
 };
 
 }  // namespace eng

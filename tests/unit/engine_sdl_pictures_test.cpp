@@ -144,6 +144,12 @@ TEST_F(PicturesTest, ACaptureIsTheAreaAtThePixelScaleAndImagesShowIt) {
     EXPECT_TRUE(near(pixel(shot, (160 - 25 + 5) * 2, (240 - 20 + 5) * 2), kBlue));
     EXPECT_TRUE(near(pixel(shot, (160 + 20) * 2, (240 - 15) * 2), kRed));
 
+    // the two latest of a name are kept, older ones removed
+    const std::string third = snapshots.capture(engine.root(), {0, 0, 10, 10}, "capture1");
+    EXPECT_FALSE(fs::exists(first));
+    EXPECT_TRUE(fs::exists(second));
+    EXPECT_TRUE(fs::exists(third));
+
     EXPECT_EQ(snapshots.capture(engine.root(), {0, 0, 0, 10}, "empty"), "");  // no area: no picture
 }
 
