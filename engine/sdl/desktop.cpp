@@ -261,9 +261,7 @@ void Desktop::handle(const SDL_Event& e, Engine& engine) {
             break;
         case SDL_MOUSEWHEEL:  // scrolls what is under the pointer (a scroll view)
             if (!platform_->alertOpen() && e.wheel.y != 0) {
-                int wx = 0, wy = 0;
-                SDL_GetMouseState(&wx, &wy);
-                const Vec2 p = contentPoint(wx, wy, engine);
+                const Vec2 p = contentPoint(e.wheel.mouseX, e.wheel.mouseY, engine);
                 const int up = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
                 engine.wheel(p.x, p.y, float(up));
             }

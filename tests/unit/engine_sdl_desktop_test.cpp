@@ -131,6 +131,42 @@ TEST_F(DesktopTest, TheMouseIsTheFingerAndTheFocusIsSuspendAndResume) {
     EXPECT_EQ(keys, (std::vector<Key>{Key::Escape}));
 }
 
+// The wheel goes to what lies under the pointer, up (away from the player) as positive lines,
+// whichever way the device is set to turn.
+TEST_F(DesktopTest, TheWheelScrollsWhatIsUnderThePointer) {
+    Desktop desktop;
+    Engine engine(desktop.platform(), desktop.audio(), desktop.fonts(), Assets(), desktop.viewport());
+    const Viewport vp = desktop.viewport();
+    std::vector<float> turns;
+    Node& pad = newRect(engine.root(), 160, 120, 320, 240);  // the upper half only
+    pad.onWheel = [&](Node&, float lines) {
+        turns.push_back(lines);
+        return true;
+    };
+    auto wheel = [&](int y, Uint32 direction, float atX, float atY) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEWHEEL;
+        e.wheel.y = y;
+        e.wheel.direction = direction;
+        e.wheel.mouseX = int(vp.offsetX + atX * vp.scale);
+        e.wheel.mouseY = int(atY * vp.scale);
+        push(e);
+    };
+    int frames = 0;
+    engine.timers().every(1, [&] {
+        switch (++frames) {
+            case 2:
+                wheel(-2, SDL_MOUSEWHEEL_NORMAL, 100, 50);
+                wheel(1, SDL_MOUSEWHEEL_FLIPPED, 100, 50);
+                wheel(3, SDL_MOUSEWHEEL_NORMAL, 100, 400);  // below the pad: nobody listens
+                break;
+            case 4: desktop.quit(); break;
+        }
+    });
+    desktop.run(engine);
+    EXPECT_EQ(turns, (std::vector<float>{-2, -1}));
+}
+
 // The game's alert screen, as far as the platform sees it.
 struct FakeView : AlertView {
     std::vector<std::string> shown;  // title | message | buttons of each show
