@@ -202,8 +202,9 @@ void SceneRenderer::drawNode(const Node& n, const Affine& parent, float parentAl
     for (const auto& child : n.children()) drawNode(*child, t, alpha);
 }
 
-// A clipping group (a scroll view) draws its children inside its box only, and inside any clip
-// already set (a rectangle drawn again, an outer view). A turned box clips to its bounds.
+// A clipping group (a scroll view) draws its children inside its box only: the rectangles
+// being drawn (all of the target, or those of a redraw, or an outer window's) are cut to the
+// box for them. A turned box clips to its bounds.
 void SceneRenderer::drawClipped(const Node& n, const Affine& t, float alpha) {
     float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     bool first = true;
@@ -217,13 +218,24 @@ void SceneRenderer::drawClipped(const Node& n, const Affine& t, float alpha) {
     }
     const int left = int(std::lround(x0)), top = int(std::lround(y0));
     const SDL_Rect box{left, top, int(std::lround(x1)) - left, int(std::lround(y1)) - top};
-    const bool outerClip = SDL_RenderIsClipEnabled(renderer_);
-    SDL_Rect outer{}, inside = box;
-    if (outerClip) SDL_RenderGetClipRect(renderer_, &outer);
-    if (outerClip ? SDL_IntersectRect(&box, &outer, &inside) != SDL_TRUE : SDL_RectEmpty(&box) == SDL_TRUE) return;
-    SDL_RenderSetClipRect(renderer_, &inside);
+    if (windowDepth_ == windowClips_.size()) windowClips_.emplace_back();  // only when deeper than ever
+    std::vector<SDL_Rect>& inside = windowClips_[windowDepth_];
+    inside.clear();
+    SDL_Rect cut;
+    if (!clips_) {
+        if (!SDL_RectEmpty(&box)) inside.push_back(box);
+    } else {
+        for (const SDL_Rect& r : *clips_)
+            if (SDL_IntersectRect(&box, &r, &cut)) inside.push_back(cut);
+    }
+    if (inside.empty()) return;
+    const std::vector<SDL_Rect>* outer = clips_;
+    clips_ = &inside;
+    ++windowDepth_;
     for (const auto& child : n.children()) drawNode(*child, t, alpha);
-    SDL_RenderSetClipRect(renderer_, outerClip ? &outer : nullptr);
+    --windowDepth_;
+    clips_ = outer;
+    if (!outer) SDL_RenderSetClipRect(renderer_, nullptr);  // the window's rectangles were set last
 }
 
 SDL_Color SceneRenderer::tint(Color c, float alpha) {

@@ -9,6 +9,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -147,6 +148,8 @@ private:
     bool blits_ = false;
     SizedPictures sized_;
     const std::vector<SDL_Rect>* clips_ = nullptr;  // drawing only inside these (redraw)
+    std::deque<std::vector<SDL_Rect>> windowClips_;  // scroll views' rectangles, one list a depth
+    size_t windowDepth_ = 0;
     bool warming_ = true;  // kinds of drawing are still being drawn once out of sight
     std::vector<SDL_Vertex> clipped_, polygon_, scratch_, pending_;
     std::vector<int> clippedIndices_;

@@ -67,17 +67,24 @@ struct PicturesTest : ::testing::Test {
     }
 };
 
-// A window of 100 x 100 at (50, 50) onto a content 300 high: red, then green from 100 down.
+// A window of 100 x 100 at (50, 50) onto a content 300 high: a red rectangle, then a green
+// picture from 100 down (the two ways the software renderer draws blocks of pixels).
 struct Window {
     Node& view;
-    explicit Window(Node& root) : view(newScrollView(root, 50, 50, 100, 100)) {
+    Window(Node& root, const fs::path& dir) : view(newScrollView(root, 50, 50, 100, 100)) {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, kGreen.r, kGreen.g, kGreen.b, 255));
+        IMG_SavePNG(s, (dir / "green.png").c_str());
+        SDL_FreeSurface(s);
         newRect(scrollContent(view), 50, 50, 100, 100).color = kRed;
-        newRect(scrollContent(view), 50, 200, 100, 200).color = kGreen;
+        Node& green = newImage(scrollContent(view), "green.png", 100, 200);
+        green.x = 50;
+        green.y = 200;
     }
 };
 
 TEST_F(PicturesTest, AScrollViewShowsItsContentInsideItsWindowOnly) {
-    Window w(engine.root());
+    Window w(engine.root(), dir);
     const SDL_Surface* s = offscreen.render(engine.root(), 640, 960, kGrey);
     ASSERT_NE(s, nullptr);
     auto at = [&](float x, float y) { return pixel(s, int(x * 2), int(y * 2)); };
@@ -94,26 +101,32 @@ TEST_F(PicturesTest, AScrollViewShowsItsContentInsideItsWindowOnly) {
 }
 
 TEST_F(PicturesTest, ARectangleDrawnAgainKeepsBothItsOwnClipAndTheWindows) {
-    Window w(engine.root());
-    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 640, 960, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_Renderer* r = SDL_CreateSoftwareRenderer(target);
-    {
-        SceneRenderer scene(r, engine.assets(), &fonts);
-        SDL_SetRenderDrawColor(r, kGrey.r, kGrey.g, kGrey.b, 255);
-        SDL_RenderClear(r);
-        scene.draw(engine.root(), Viewport::fit(640, 960));
-        scrollContent(w.view).children()[0]->color = kBlue;
-        // pixels 120..400 across, 200..400 down: the window's lower right and what lies beyond
-        scene.redraw(engine.root(), Viewport::fit(640, 960), {SDL_Rect{200, 200, 200, 200}}, kBlack);
-        SDL_RenderPresent(r);
+    for (bool blits : {false, true}) {
+        engine.root().removeChildren();
+        Window w(engine.root(), dir);
+        SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 640, 960, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_Renderer* r = SDL_CreateSoftwareRenderer(target);
+        {
+            SceneRenderer scene(r, engine.assets(), &fonts);
+            scene.useBlits(blits);
+            SDL_SetRenderDrawColor(r, kGrey.r, kGrey.g, kGrey.b, 255);
+            SDL_RenderClear(r);
+            scene.draw(engine.root(), Viewport::fit(640, 960));
+            EXPECT_TRUE(near(pixel(target, 250, 350), kGrey)) << "blits " << blits;  // below the window
+            scrollContent(w.view).children()[0]->color = kBlue;
+            // pixels 200..400 both ways: the window's lower right corner (it ends at 300) and beyond
+            scene.redraw(engine.root(), Viewport::fit(640, 960), {SDL_Rect{200, 200, 200, 200}}, kBlack);
+            SDL_RenderPresent(r);
+        }
+        EXPECT_TRUE(near(pixel(target, 250, 250), kBlue)) << "blits " << blits;   // inside both
+        EXPECT_TRUE(near(pixel(target, 150, 150), kRed)) << "blits " << blits;    // the window, not the rectangle
+        EXPECT_TRUE(near(pixel(target, 250, 350), kBlack)) << "blits " << blits;  // below the window: no green
+        EXPECT_TRUE(near(pixel(target, 350, 250), kBlack)) << "blits " << blits;  // right of the window
+        EXPECT_TRUE(near(pixel(target, 500, 500), kGrey)) << "blits " << blits;   // outside both
+        EXPECT_TRUE(near(pixel(target, 250, 450), kGrey)) << "blits " << blits;
+        SDL_DestroyRenderer(r);
+        SDL_FreeSurface(target);
     }
-    EXPECT_TRUE(near(pixel(target, 250, 250), kBlue));   // inside both
-    EXPECT_TRUE(near(pixel(target, 150, 150), kRed));    // inside the window, outside the rectangle
-    EXPECT_TRUE(near(pixel(target, 350, 350), kBlack));  // inside the rectangle, outside the window
-    EXPECT_TRUE(near(pixel(target, 500, 500), kGrey));   // outside both
-    EXPECT_TRUE(near(pixel(target, 250, 450), kGrey));
-    SDL_DestroyRenderer(r);
-    SDL_FreeSurface(target);
 }
 
 TEST_F(PicturesTest, ACaptureIsTheAreaAtThePixelScaleAndImagesShowIt) {
