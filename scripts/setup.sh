@@ -1,17 +1,40 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the tests and the game need, only those missing.
-# Never prompts: CI runs it as root with no standard input.
+# Installs the Debian packages a task needs, only those missing:
+#   scripts/setup.sh [GROUP...]      groups: play build test bench deb (default: play build)
+# make play asks for play and build, make test adds test, make bench adds bench, make deb adds deb.
+# Never prompts: CI runs it as root with no standard input. On a system without apt it prints
+# the packages it would install and stops.
 set -euo pipefail
 
-packages=(
-  build-essential cmake ninja-build pkg-config python3 clang libclang-rt-14-dev
-  libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev libcurl4-openssl-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
-  librsvg2-bin lame sox libsox-fmt-mp3 imagemagick
-  fonts-klaudia-berenika fonts-noto-core fonts-noto-cjk
-  xvfb xdotool libxdamage-dev
-  xdg-utils
+declare -A group=(
+  # to play: the game's faces (the SDL libraries come with their -dev packages below)
+  [play]="fonts-klaudia-berenika fonts-noto-core fonts-noto-cjk xdg-utils"
+  # to build the game and render its pictures and sounds
+  [build]="build-essential cmake ninja-build pkg-config python3
+           libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev libcurl4-openssl-dev
+           librsvg2-bin lame sox libsox-fmt-mp3 imagemagick"
+  # the unit tests, the fuzz smoke run (clang and its runtime) and the desktop files' validators
+  [test]="libgtest-dev libgmock-dev clang libclang-rt-dev desktop-file-utils appstream"
+  # the benchmarks run under an X server of their own and watch its damage
+  [bench]="libbenchmark-dev xvfb libxdamage-dev"
+  # the Debian package and its checks
+  [deb]="dpkg-dev file lintian"
 )
+
+groups=("$@")
+[ ${#groups[@]} -eq 0 ] && groups=(play build)
+packages=()
+for g in "${groups[@]}"; do
+  [ -n "${group[$g]+x}" ] || { echo "setup: unknown group '$g' (play build test bench deb)" >&2; exit 2; }
+  # shellcheck disable=SC2206
+  packages+=(${group[$g]})
+done
+
+if ! command -v apt-get >/dev/null || ! command -v dpkg-query >/dev/null; then
+  echo "setup: this system has no apt; install these packages (Debian names) by hand:" >&2
+  printf '  %s\n' "${packages[@]}" >&2
+  exit 1
+fi
 
 missing=()
 for p in "${packages[@]}"; do
@@ -23,5 +46,5 @@ echo "setup: installing ${missing[*]}"
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
 export DEBIAN_FRONTEND=noninteractive
-$sudo apt-get update -qq
-$sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" </dev/null
+$sudo apt-get update
+$sudo apt-get install -y --no-install-recommends "${missing[@]}" </dev/null

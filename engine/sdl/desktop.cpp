@@ -2,8 +2,10 @@
 #include "engine/sdl/desktop.hpp"
 
 #include <cstdlib>
+#include <cstring>
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <algorithm>
 #include <functional>
@@ -56,18 +58,38 @@ Desktop::Desktop(DesktopOptions options) : options_(std::move(options)) {
     if (!fonts_->hasAnyFace())
         throw std::runtime_error("not one font to draw a text with; install the packages " + fonts_->missingPackages());
     prepareRendererChoice();
+    setenv("SDL_VIDEO_X11_WMCLASS", options_.appId.c_str(), 0);
+    setenv("SDL_VIDEO_WAYLAND_WMCLASS", options_.appId.c_str(), 0);
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");  // keepAwake() holds it off during play
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    const bool driverAsked = asked && *asked;
+    if (!driverAsked && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY"))
+        throw NoDisplay("no display: neither DISPLAY nor WAYLAND_DISPLAY is set");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
-        throw std::runtime_error(std::string("no display: ") + SDL_GetError());
-    int w = 0, h = 0;
-    windowSize(w, h);
-    window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        throw NoDisplay(std::string("no display: ") + SDL_GetError());
+    if (const char* d = SDL_GetCurrentVideoDriver();
+        !driverAsked && d && (std::strcmp(d, "offscreen") == 0 || std::strcmp(d, "dummy") == 0)) {
+        SDL_Quit();
+        throw NoDisplay("no display could be opened");
+    }
+    int w = options_.windowWidth, h = options_.windowHeight;
+    if (w <= 0 || h <= 0) windowSize(w, h);
+    windowed_ = {w, h, false};
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
     if (!window_) {
         const std::string why = SDL_GetError();
         SDL_Quit();
         throw std::runtime_error("no window: " + why);
     }
     SDL_SetWindowMinimumSize(window_, 160, 240);
+    if (!options_.iconFile.empty()) {
+        if (SDL_Surface* icon = IMG_Load(options_.iconFile.c_str())) {
+            SDL_SetWindowIcon(window_, icon);
+            SDL_FreeSurface(icon);
+        }
+    }
     const RendererChoice choice = createRenderer(window_);
     renderer_ = choice.renderer;
     if (!renderer_) {
@@ -164,6 +186,19 @@ int Desktop::run(Engine& engine) {
     return 0;
 }
 
+void Desktop::keepAwake(bool awake) {
+    if (awake == awake_) return;
+    awake_ = awake;
+    if (awake) SDL_DisableScreenSaver();
+    else SDL_EnableScreenSaver();
+}
+
+Desktop::WindowState Desktop::windowState() const {
+    WindowState s = windowed_;
+    s.fullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    return s;
+}
+
 void Desktop::updateSuspension(Engine& engine) {
     const bool away = minimised_ || !focused_;
     if (away == suspended_) return;
@@ -228,6 +263,8 @@ void Desktop::handle(const SDL_Event& e, Engine& engine) {
             switch (e.window.event) {
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
                     keepWithin(window_, renderer_, largest_);
+                    if (!(SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MAXIMIZED)))
+                        SDL_GetWindowSize(window_, &windowed_.width, &windowed_.height);
                     updateViewport(engine);
                     redraw_ = true;
                     break;

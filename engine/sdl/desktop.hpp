@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "engine/engine.hpp"
@@ -38,6 +39,18 @@ struct DesktopOptions {
     // What shows where the game draws nothing: black, the usual frame of a letterboxed picture.
     Color margin{0, 0, 0, 255};
     int framesPerSecond = 30;
+    // The window's class (X11) and application id (Wayland): what the launcher's
+    // StartupWMClass names, so the desktop ties the window to its icon.
+    std::string appId = "zelmor";
+    std::filesystem::path iconFile;  // a PNG for the window's icon; none: the desktop's default
+    int windowWidth = 0, windowHeight = 0;  // points; 0: 2:3 fitted to the screen
+    bool fullscreen = false;
+};
+
+// Thrown when there is no display to open a window on (and no video driver was asked for):
+// SDL would otherwise fall back to drawing off screen, an invisible game that never ends.
+struct NoDisplay : std::runtime_error {
+    using std::runtime_error::runtime_error;
 };
 
 class Desktop {
@@ -59,6 +72,14 @@ public:
     int run(Engine& engine);
     void quit() { running_ = false; }  // from a handler: the loop ends after this frame
     int64_t framesDrawn() const { return framesDrawn_; }  // a still screen is not drawn again
+    // While a level is in play the screensaver waits; on a menu or the pause screen it may come.
+    void keepAwake(bool awake);
+    // The window as the player left it, to open it the same way next time.
+    struct WindowState {
+        int width = 0, height = 0;  // points, of the window when not in full screen
+        bool fullscreen = false;
+    };
+    WindowState windowState() const;
 
 private:
     void handle(const SDL_Event& e, Engine& engine);
@@ -81,6 +102,8 @@ private:
     std::unique_ptr<MixerAudio> audio_;
     std::unique_ptr<TtfFonts> fonts_;
     bool running_ = false;
+    bool awake_ = false;
+    WindowState windowed_;  // the last size the window had out of full screen
     bool focused_ = true, minimised_ = false, suspended_ = false;
     int64_t frame_ = 0;
     bool redraw_ = true;   // the window needs drawing whatever the scene says

@@ -25,7 +25,8 @@ struct Promocion {
     std::string urlbaseweb = "https://zelmor.example";
     std::string urlbasebanners = "https://banners.zelmor.example";
     std::string bannerfile, urlapplink, urlbanner;
-    std::string webcreditos = "zelmor.example";  // the maker's address on the menu's credit line
+    // The menu's credit line, after the sign: the makers, as the licence names them.
+    std::string webcreditos = "The Zelmor developers";
 };
 Promocion promocion(const Edicion& e, int mes, int anio);
 

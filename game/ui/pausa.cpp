@@ -148,7 +148,14 @@ void Pausa::cambiarsonido() {
     botonsonido->cambiaGfx();
     // The settings screen's sound button, when that screen is open, swaps its picture here too.
     j.sonidoactivo = -j.sonidoactivo;
-    j.eng.audio().setMasterVolume(j.sonidoactivo == 1 ? 0.5f : 0.f);
+    eng::Audio& audio = j.eng.audio();
+    if (j.sonidoactivo == 1) {
+        audio.setMasterVolume(volumen_);  // back to what the player had
+    } else {
+        // muted already from elsewhere: unmuting still brings the sound back
+        volumen_ = audio.masterVolume() > 0 ? audio.masterVolume() : 1.f;
+        audio.setMasterVolume(0.f);
+    }
 }
 
 void Pausa::traducir(const std::string& idioma) {

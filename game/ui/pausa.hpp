@@ -49,6 +49,7 @@ private:
     Juego& juego_;
     std::vector<eng::TimerHandle> pausados_;  // the run's timers this pause stopped
     int64_t inicio_ = 0;                       // the clock when the pause began
+    float volumen_ = 1;                        // the volume the player had before muting
 };
 
 }  // namespace zelmor

@@ -188,9 +188,13 @@ TEST_F(Pausas, TheSoundButtonSwitchesAsTheFingerLands) {
     EXPECT_EQ(juego.sonidoactivo, -1);  // the lift does not switch it back
     tap(juego._W / 2, 155);
     EXPECT_EQ(juego.sonidoactivo, 1);
-    EXPECT_FLOAT_EQ(audio.volume, 0.5f);
+    EXPECT_FLOAT_EQ(audio.volume, 1);  // the volume the player had, not some other one
     EXPECT_EQ(icono.frames.at(size_t(icono.frame)), "sound_on.png");
     EXPECT_TRUE(juego.gpausa->visible);
+    audio.volume = 0.3f;  // turned down by the player's own mixer
+    tap(juego._W / 2, 155);
+    tap(juego._W / 2, 155);
+    EXPECT_FLOAT_EQ(audio.volume, 0.3f);
 }
 
 TEST_F(Pausas, ResumeAndExitAnswerTheirButtons) {

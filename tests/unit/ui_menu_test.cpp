@@ -257,7 +257,7 @@ TEST(UiMenu, LabelsShrinkForTheLongerLanguages) {
     }
 }
 
-TEST(UiMenu, CreditLineShowsTheMakersAddressOverAShadow) {
+TEST(UiMenu, CreditLineNamesTheMakersOverAShadow) {
     JuegoDePrueba j;
     int vistas = 0;
     for (auto& n : j->gbotones->children()) {
@@ -265,7 +265,8 @@ TEST(UiMenu, CreditLineShowsTheMakersAddressOverAShadow) {
         ++vistas;
         EXPECT_GT(n->y, j->_H - 20);
     }
-    EXPECT_EQ(vistas, 2);  // the address and its shadow
+    EXPECT_EQ(vistas, 2);  // the line and its shadow
+    EXPECT_EQ(j->promo.webcreditos, "The Zelmor developers");  // never a placeholder host
 }
 
 }  // namespace
