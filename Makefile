@@ -1,45 +1,73 @@
 # Two commands matter: `make play` and `make test`. Each installs what is missing, configures,
-# builds and then plays or tests. Later runs skip what is done.
+# builds and then plays or tests. Later runs skip what is done. Plain `make` builds the game.
+#   make install [PREFIX=/usr/local] [DESTDIR=/stage]   make uninstall   make deb
 JOBS    ?= $(shell nproc)
 BUILD   ?= build
 ASAN    ?= build-asan
 BENCHB  ?= build-bench
+DEBB    ?= build-deb
+PREFIX  ?= /usr/local
 GEN     := -G Ninja
 CTEST   := ctest --output-on-failure -j $(JOBS) --timeout 600
+CONFIG  := cmake -S . -B $(BUILD) $(GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=$(PREFIX)
 
-.PHONY: play test setup build build-asan bench gallery clean
+.DEFAULT_GOAL := build
+.PHONY: play test setup build build-tests build-asan bench gallery install uninstall deb screenshots clean
 
 setup:
-	@scripts/setup.sh
+	@scripts/setup.sh play build
 
+# The first configure turns the tests on when GoogleTest is there; make test turns them on.
 $(BUILD)/build.ninja: | setup
-	cmake -S . -B $(BUILD) $(GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo
-
-# The sanitizer build uses the pictures and sounds of the normal build.
-$(ASAN)/build.ninja: | setup
-	cmake -S . -B $(ASAN) $(GEN) -DCMAKE_BUILD_TYPE=Debug -DZELMOR_SANITIZE=ON \
-	  -DZELMOR_BUILD_ASSETS=OFF -DZELMOR_ASSET_DIR=$(CURDIR)/$(BUILD)/assets
+	$(CONFIG)
 
 build: setup $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS)
 
-build-asan: build $(ASAN)/build.ninja
-	cmake --build $(ASAN) -j $(JOBS)
-
-play: build
+# Only what playing needs: the game, its pictures and sounds; no tests, no simulator.
+play: setup $(BUILD)/build.ninja
+	cmake --build $(BUILD) -j $(JOBS) --target zelmor
 	$(BUILD)/zelmor
 
-test: build build-asan
+build-tests: $(BUILD)/build.ninja
+	@scripts/setup.sh play build test
+	@grep -qs '^BUILD_TESTING:BOOL=ON' $(BUILD)/CMakeCache.txt || $(CONFIG) -DBUILD_TESTING=ON
+	cmake --build $(BUILD) -j $(JOBS)
+
+# The sanitizer build uses the pictures and sounds of the normal build.
+$(ASAN)/build.ninja: | build-tests
+	cmake -S . -B $(ASAN) $(GEN) -DCMAKE_BUILD_TYPE=Debug -DZELMOR_SANITIZE=ON -DBUILD_TESTING=ON \
+	  -DZELMOR_BUILD_ASSETS=OFF -DZELMOR_ASSET_DIR=$(CURDIR)/$(BUILD)/assets
+
+build-asan: build-tests $(ASAN)/build.ninja
+	cmake --build $(ASAN) -j $(JOBS)
+
+test: build-tests build-asan
 	cd $(BUILD) && $(CTEST)
 	cd $(ASAN) && ASAN_OPTIONS=detect_leaks=1 $(CTEST)
 
-bench: setup
-	cmake -S . -B $(BENCHB) $(GEN) -DCMAKE_BUILD_TYPE=Release -DZELMOR_BENCH=ON
+bench:
+	@scripts/setup.sh play build bench
+	cmake -S . -B $(BENCHB) $(GEN) -DCMAKE_BUILD_TYPE=Release -DZELMOR_BENCH=ON -DBUILD_TESTING=OFF
 	cmake --build $(BENCHB) -j $(JOBS)
 	bench/run.sh $(BENCHB)
 
 gallery: build
 	cmake --build $(BUILD) --target gallery
 
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix $(PREFIX)
+
+uninstall:
+	DESTDIR="$(DESTDIR)" cmake --build $(BUILD) --target uninstall
+
+# A Debian package of the game built for /usr, checked by lintian.
+deb:
+	@scripts/setup.sh play build deb
+	cmake -S . -B $(DEBB) $(GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=/usr -DBUILD_TESTING=OFF
+	cmake --build $(DEBB) -j $(JOBS)
+	cd $(DEBB) && cpack -G DEB
+	lintian --fail-on error --no-tag-display-limit $(DEBB)/zelmor_*.deb
+
 clean:
-	rm -rf $(BUILD) $(ASAN) $(BENCHB)
+	rm -rf $(BUILD) $(ASAN) $(BENCHB) $(DEBB)

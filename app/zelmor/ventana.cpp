@@ -39,7 +39,7 @@ bool guardarVentana(const fs::path& archivo, const Ventana& v) {
     std::error_code ec;
     fs::create_directories(archivo.parent_path(), ec);
     std::string texto;
-    if (v.ancho > 0 && v.alto > 0) texto += "window " + std::to_string(v.ancho) + "x" + std::to_string(v.alto) + "\n";
+    if (v.ancho > 0 && v.alto > 0) texto += "window " + std::to_string(v.ancho) + 'x' + std::to_string(v.alto) + "\n";
     texto += std::string("fullscreen ") + (v.pantallacompleta ? "1" : "0") + "\n";
     return eng::writeFileAtomically(archivo, texto);
 }

@@ -46,13 +46,17 @@ const std::map<std::string, std::pair<int, int>> kFamilias = {
     {"cuadro", {0, 14}}, {"crash", {1, 4}}, {"sello", {1, 4}}, {"bannerlevel", {1, 8}}, {"botontablon", {1, 5}},
 };
 
+// Built beside the pictures by other rules: the window's icon (dist/dist.cmake).
+const std::set<std::string> kFueraDelManifiesto = {"zelmor-icon.png"};
+
 TEST(AssetsCode, EveryPictureTheCodeNamesIsInTheManifest) {
     const std::string src = code();
     const std::set<std::string> listed = manifest();
     const std::regex nombre(R"re("([A-Za-z0-9_-]+\.(png|jpg))")re");
     int seen = 0;
     for (std::sregex_iterator it(src.begin(), src.end(), nombre), end; it != end; ++it, ++seen)
-        EXPECT_TRUE(listed.count((*it)[1])) << (*it)[1] << " is asked for but not in assets/manifest";
+        EXPECT_TRUE(listed.count((*it)[1]) || kFueraDelManifiesto.count((*it)[1]))
+            << (*it)[1] << " is asked for but not in assets/manifest";
     EXPECT_GT(seen, 20);
 }
 

@@ -1,0 +1,67 @@
+# What an installed game brings besides its program: the pictures and sounds, the launcher,
+# the software-centre entry, the icons, the manual page and the licence; the install rules for
+# all of them, and `make uninstall`. The Debian package is dist/package.cmake.
+set(ZELMOR_APP_ID "io.github.zelmor.zelmor" CACHE STRING "The AppStream id of the game")
+set(ZELMOR_HOMEPAGE "https://zelmor.example" CACHE STRING "The game's web site, where the screenshots are published")
+
+set(_dist_src ${CMAKE_SOURCE_DIR}/dist)
+set(_dist_out ${CMAKE_BINARY_DIR}/dist)
+file(MAKE_DIRECTORY ${_dist_out})
+configure_file(${_dist_src}/zelmor.metainfo.xml.in ${_dist_out}/${ZELMOR_APP_ID}.metainfo.xml @ONLY)
+configure_file(${_dist_src}/zelmor.6.in ${_dist_out}/zelmor.6 @ONLY)
+
+# One SVG of the knight, rendered at every hicolor size; the window's own icon is one of them,
+# kept with the pictures so that the game finds it wherever its data is.
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+find_program(ZELMOR_RSVG rsvg-convert REQUIRED)
+find_program(ZELMOR_GZIP gzip REQUIRED)
+set(_icon_svg ${_dist_out}/zelmor.svg)
+add_custom_command(
+  OUTPUT ${_icon_svg}
+  COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/assets/tools/app_icon.py ${_icon_svg}
+  DEPENDS ${CMAKE_SOURCE_DIR}/assets/tools/app_icon.py ${CMAKE_SOURCE_DIR}/assets/tools/knight.py
+          ${CMAKE_SOURCE_DIR}/assets/tools/svgkit.py
+  COMMENT "Drawing the application icon"
+  VERBATIM)
+set(ZELMOR_ICON_SIZES 16 22 24 32 48 64 128 256 512)
+set(_icons "")
+foreach(size ${ZELMOR_ICON_SIZES})
+  set(png ${_dist_out}/icons/${size}x${size}/zelmor.png)
+  add_custom_command(
+    OUTPUT ${png}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${_dist_out}/icons/${size}x${size}
+    COMMAND ${ZELMOR_RSVG} -w ${size} -h ${size} -o ${png} ${_icon_svg}
+    DEPENDS ${_icon_svg}
+    VERBATIM)
+  list(APPEND _icons ${png})
+  install(FILES ${png} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+endforeach()
+set(ZELMOR_WINDOW_ICON ${ZELMOR_ASSET_DIR}/zelmor-icon.png)
+add_custom_command(
+  OUTPUT ${ZELMOR_WINDOW_ICON}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${ZELMOR_ASSET_DIR}
+  COMMAND ${CMAKE_COMMAND} -E copy ${_dist_out}/icons/128x128/zelmor.png ${ZELMOR_WINDOW_ICON}
+  DEPENDS ${_dist_out}/icons/128x128/zelmor.png
+  VERBATIM)
+# Debian's manual pages are compressed, without a time stamp so that builds repeat.
+add_custom_command(
+  OUTPUT ${_dist_out}/zelmor.6.gz
+  COMMAND ${ZELMOR_GZIP} -9nkf ${_dist_out}/zelmor.6
+  DEPENDS ${_dist_out}/zelmor.6
+  VERBATIM)
+add_custom_target(zelmor_window_icon DEPENDS ${ZELMOR_WINDOW_ICON})
+add_custom_target(zelmor_dist ALL DEPENDS ${_icons} ${ZELMOR_WINDOW_ICON} ${_dist_out}/zelmor.6.gz)
+add_dependencies(zelmor zelmor_window_icon)
+
+install(TARGETS zelmor RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(DIRECTORY ${ZELMOR_ASSET_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/zelmor)
+install(FILES ${_dist_src}/zelmor.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${_dist_out}/${ZELMOR_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${_icon_svg} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+install(FILES ${_dist_out}/zelmor.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+install(FILES ${CMAKE_SOURCE_DIR}/LICENSE ${CMAKE_SOURCE_DIR}/dist/CREDITS.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+# Undoes an install by its manifest (install_manifest.txt, written by the last install).
+add_custom_target(uninstall
+  COMMAND ${CMAKE_COMMAND} -DMANIFEST=${CMAKE_BINARY_DIR}/install_manifest.txt -P ${_dist_src}/uninstall.cmake
+  COMMENT "Removing what the last install put in place")
