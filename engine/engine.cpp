@@ -124,6 +124,15 @@ void Engine::wheel(float x, float y, float lines) {
     graveyard_.clear();
 }
 
+Node* Engine::touchTargetAt(float x, float y) {
+    targets_.clear();
+    bool hit = false;
+    collectTouchTargets(*root_, Affine{}, {x, y}, true, targets_, hit);
+    for (Node* n : targets_)
+        if (!n->removed() && n->onTouch) return n;
+    return nullptr;
+}
+
 void Engine::touch(Phase phase, float x, float y) {
     current_.phase = phase;
     current_.x = x;

@@ -11,6 +11,7 @@
 #include "engine/assets.hpp"
 #include "engine/audio.hpp"
 #include "engine/fonts.hpp"
+#include "engine/keys.hpp"
 #include "engine/node.hpp"
 #include "engine/platform.hpp"
 #include "engine/services.hpp"
@@ -21,7 +22,6 @@
 namespace eng {
 
 enum class SystemEvent { ApplicationStart, ApplicationSuspend, ApplicationResume, ApplicationExit };
-enum class Key { Escape, Back };
 
 // How the 320-wide content area sits in the window: letterboxed, aligned to the top.
 struct Viewport {
@@ -75,8 +75,14 @@ public:
     // The game listens here for system events and the keys a desktop player expects.
     std::function<void(SystemEvent)> onSystemEvent;
     std::function<void(Key)> onKey;
+    // The mouse moved: whatever the keys were pointing at gives way to the pointer.
+    std::function<void()> onPointerMoved;
     void systemEvent(SystemEvent e) { if (onSystemEvent) onSystemEvent(e); }
     void key(Key k) { if (onKey) onKey(k); }
+    void pointerMoved() { if (onPointerMoved) onPointerMoved(); }
+
+    // The object a touch at this content point would be offered to first (nullptr: none).
+    Node* touchTargetAt(float x, float y);
 
     // Called by Node; the game has no need of these.
     void retire(std::unique_ptr<Node> node);

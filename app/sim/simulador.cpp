@@ -565,6 +565,22 @@ const std::vector<Comando>& Simulador::comandos() {
              if (l.w.size() > 2 || (l.w.size() == 2 && l.w[1] != "all")) throw Error("finish takes nothing or all");
              s.finish(l.w.size() == 2);
          }},
+        {"key NAME", C::Despues, false,
+         "a key as the window sends it: `up` `down` `left` `right`, `w` `a` `s` `d`, `enter`, `space`, `tab`, "
+         "`shift+tab`, `escape`",
+         [](Simulador& s, const Linea& l) {
+             l.exige(1);
+             const auto k = eng::keyNamed(l.w[1]);
+             if (!k) throw Error("unknown key: " + l.w[1]);
+             s.engine_->key(*k);
+         }},
+        {"pad BUTTON", C::Despues, false, "a game controller's button: `up` `down` `left` `right` (d-pad), `a`, `b`, `start`",
+         [](Simulador& s, const Linea& l) {
+             l.exige(1);
+             const auto b = eng::padButtonNamed(l.w[1]);
+             if (!b) throw Error("unknown pad button: " + l.w[1]);
+             s.engine_->key(eng::keyForPad(*b));
+         }},
         {"quit", C::Siempre, false, "ends the script here",
          [](Simulador& s, const Linea& l) {
              l.exige(0);

@@ -13,6 +13,7 @@
 #include <stdexcept>
 
 #include "engine/sdl/desktop_platform.hpp"
+#include "engine/sdl/gamepads.hpp"
 #include "engine/sdl/leak_reports.hpp"
 #include "engine/sdl/mixer_audio.hpp"
 #include "engine/sdl/renderer_choice.hpp"
@@ -98,6 +99,7 @@ Desktop::Desktop(DesktopOptions options) : options_(std::move(options)) {
         SDL_Quit();
         throw std::runtime_error("no renderer: " + why);
     }
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) gamepads_ = std::make_unique<Gamepads>();
     SDL_StopTextInput();  // SDL starts it; the keyboard types only into a focused field
     drawsOnProcessor_ = choice.onProcessor;
     software_ = choice.software;
@@ -115,6 +117,7 @@ Desktop::Desktop(DesktopOptions options) : options_(std::move(options)) {
 }
 
 Desktop::~Desktop() {
+    gamepads_.reset();
     fonts_.reset();
     audio_.reset();
     platform_.reset();
@@ -291,6 +294,7 @@ void Desktop::handle(const SDL_Event& e, Engine& engine) {
             if (e.button.button == SDL_BUTTON_LEFT) mouse(Phase::Began, e.button.x, e.button.y, engine);
             break;
         case SDL_MOUSEMOTION:
+            engine.pointerMoved();
             if (mouseDown_) mouse(Phase::Moved, e.motion.x, e.motion.y, engine);
             break;
         case SDL_MOUSEBUTTONUP:
@@ -311,14 +315,17 @@ void Desktop::handle(const SDL_Event& e, Engine& engine) {
             } else if (k == SDLK_F11 && !e.key.repeat) {
                 const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
                 SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-            } else if (k == SDLK_ESCAPE && !e.key.repeat) {
-                engine.key(Key::Escape);
-            } else if (k == SDLK_AC_BACK && !e.key.repeat) {
-                engine.key(Key::Back);
+            } else if (auto key = keyForSdl(k, e.key.keysym.mod); key && !ctrl && !platform_->focusedField()) {
+                // a held arrow walks on; a held Enter or Escape presses once
+                const bool arrow = *key == Key::Up || *key == Key::Down || *key == Key::Left || *key == Key::Right;
+                if (!e.key.repeat || arrow) engine.key(*key);
             }
             break;
         }
-        default: break;
+        default:
+            if (gamepads_)
+                if (auto b = gamepads_->handle(e)) engine.key(keyForPad(*b));
+            break;
     }
 }
 

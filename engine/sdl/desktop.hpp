@@ -8,8 +8,9 @@
 //
 // The window opens at 2:3 within the screen, resizable and sharp on HiDPI screens; the content
 // area is letterboxed at the top and the pictures follow the pixel scale. The mouse is the
-// finger; Escape goes to the game as the Escape key (unless an alert is open or a text field
-// has the keyboard: then it is theirs), F11 toggles full screen, Ctrl+Q or closing the window quits. Losing the focus or minimising is the suspend event, getting it back the
+// finger; the arrows (and WASD), Enter, Space, Tab and Escape go to the game as its keys (unless
+// an alert is open or a text field has the keyboard: then they are theirs), and so do the buttons
+// of any game controller plugged in, before or during play; F11 toggles full screen, Ctrl+Q or closing the window quits. Losing the focus or minimising is the suspend event, getting it back the
 // resume event.
 #pragma once
 #include <cstdint>
@@ -29,6 +30,7 @@ union SDL_Event;
 namespace eng {
 
 class DesktopPlatform;
+class Gamepads;
 class MixerAudio;
 class TtfFonts;
 class SceneRenderer;
@@ -101,6 +103,7 @@ private:
     std::unique_ptr<DesktopPlatform> platform_;
     std::unique_ptr<MixerAudio> audio_;
     std::unique_ptr<TtfFonts> fonts_;
+    std::unique_ptr<Gamepads> gamepads_;  // none when SDL has no controller support here
     bool running_ = false;
     bool awake_ = false;
     WindowState windowed_;  // the last size the window had out of full screen

@@ -4,6 +4,7 @@
 #include "game/board/tablero.hpp"
 #include "game/online/instalacion.hpp"
 #include "game/shell/juego.hpp"
+#include "game/ui/teclado.hpp"
 
 namespace zelmor {
 
@@ -90,9 +91,9 @@ void Juego::arrancar() {
 
     // 14.
     eng.onSystemEvent = [this](eng::SystemEvent e) { eventoSistema(e); };
-    // On the desktop, Escape is the pause button of a level in play.
+    // On the desktop, the keys and a controller play too (Escape is the pause button of a level).
     eng.onKey = [this](eng::Key k) {
-        if (k == eng::Key::Escape && fasejuego > kMenu) hacerpausa();
+        if (teclado) teclado->tecla(k);
     };
 
     // 15.

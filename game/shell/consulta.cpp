@@ -10,6 +10,7 @@
 #include "game/shell/juego.hpp"
 #include "game/shell/menu.hpp"
 #include "game/ui/fondo.hpp"
+#include "game/ui/teclado.hpp"
 
 namespace zelmor {
 
@@ -105,6 +106,9 @@ const std::map<std::string, Lector>& globales() {
         {"oirgaviotas", [](const Juego& j) { return boolean(j.fondo1->oirgaviotas); }},
         {"contadorsonidos", [](const Juego& j) { return num(j.fondo1->contadorsonidos); }},
         {"alphaarcoiris", [](const Juego& j) { return num(j.fondo1->alphaarcoiris); }},
+        // the keyboard's cursor on the board and focus on the buttons
+        {"cursor", [](const Juego& j) { return j.teclado ? j.teclado->cursor() : std::string("hidden"); }},
+        {"foco", [](const Juego& j) { return j.teclado ? j.teclado->foco() : std::string("none"); }},
     };
 #undef N
 #undef B

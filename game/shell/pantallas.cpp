@@ -14,6 +14,7 @@
 #include "game/ui/nublado.hpp"
 #include "game/ui/pausa.hpp"
 #include "game/ui/tarjeta.hpp"
+#include "game/ui/teclado.hpp"
 
 namespace zelmor {
 
@@ -36,6 +37,7 @@ void Pantallas::construirPantallas(Juego& juego) {
     menu = std::make_unique<Menu>(juego);
     destellos = std::make_unique<Destellos>(juego);
     tarjeta = std::make_unique<TarjetaNivel>(juego, 1, 45);
+    teclado = std::make_unique<Teclado>(juego);
     menu->mostrarmenu();
 }
 

@@ -18,6 +18,7 @@ class Nublado;
 class Brillos;
 class Destellos;
 class Aviso;
+class Teclado;
 
 struct Pantallas {
     Pantallas();
@@ -34,6 +35,7 @@ struct Pantallas {
     std::unique_ptr<Brillos> brillos;          // pools of board glows, error glows, score pop-ups
     std::unique_ptr<Destellos> destellos;      // the glint pool
     std::unique_ptr<Aviso> aviso;              // the alerts, in the game's style, over everything
+    std::unique_ptr<Teclado> teclado;          // the keyboard's and controller's cursor and focus
 
     // The scenery of start-up step 4, then steps 10 to 12: builds the screens in their order,
     // then shows the menu.

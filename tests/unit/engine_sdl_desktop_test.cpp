@@ -227,4 +227,84 @@ TEST_F(DesktopTest, AnAlertWaitsForThePlayersAnswerOnTheGamesOwnView) {
     desktop.platform().setAlertView(nullptr);
 }
 
+TEST_F(DesktopTest, KeysThatPlayReachTheGameAndAMouseMoveIsTold) {
+    Desktop desktop;
+    Engine engine(desktop.platform(), desktop.audio(), desktop.fonts(), Assets(), desktop.viewport());
+    std::vector<Key> keys;
+    engine.onKey = [&](Key k) { keys.push_back(k); };
+    int moved = 0;
+    engine.onPointerMoved = [&] { ++moved; };
+    int frames = 0;
+    engine.timers().every(1, [&] {
+        if (++frames == 2) {
+            for (SDL_Keycode k : {SDLK_UP, SDLK_a, SDLK_s, SDLK_RIGHT, SDLK_RETURN, SDLK_SPACE, SDLK_KP_ENTER, SDLK_TAB})
+                pushKey(k);
+            pushKey(SDLK_TAB, KMOD_LSHIFT);
+            pushKey(SDLK_d, KMOD_LCTRL);  // a shortcut, not a move
+            pushKey(SDLK_x);              // plays nothing
+            SDL_Event held{};
+            held.type = SDL_KEYDOWN;
+            held.key.repeat = 1;
+            held.key.keysym.sym = SDLK_LEFT;  // a held arrow walks on
+            push(held);
+            held.key.keysym.sym = SDLK_RETURN;  // a held Enter presses once
+            push(held);
+            pushMouse(SDL_MOUSEMOTION, 10, 10);
+        }
+        if (frames == 4) desktop.quit();
+    });
+    desktop.run(engine);
+    EXPECT_EQ(keys, (std::vector<Key>{Key::Up, Key::Left, Key::Down, Key::Right, Key::Enter, Key::Enter, Key::Enter,
+                                      Key::Tab, Key::BackTab, Key::Left}));
+    EXPECT_EQ(moved, 1);
+}
+
+// A controller plugged in while the game runs is opened, and its d-pad, stick and buttons play.
+// There is no real one here: SDL's virtual joystick stands in for it.
+TEST_F(DesktopTest, AControllerPluggedInPlaysWithTheDpadTheStickAndItsButtons) {
+    // the dummy driver's window never has the focus, and SDL drops a controller's input then
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    Desktop desktop;
+    Engine engine(desktop.platform(), desktop.audio(), desktop.fonts(), Assets(), desktop.viewport());
+    std::vector<Key> keys;
+    engine.onKey = [&](Key k) { keys.push_back(k); };
+    SDL_VirtualJoystickDesc desc{};
+    desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+    desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+    desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+    desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+    desc.name = "test pad";
+    SDL_Joystick* pad = nullptr;
+    int frames = 0;
+    engine.timers().every(1, [&] {
+        switch (++frames) {
+            case 2: {
+                const int index = SDL_JoystickAttachVirtualEx(&desc);
+                ASSERT_GE(index, 0) << SDL_GetError();
+                pad = SDL_JoystickOpen(index);
+                ASSERT_NE(pad, nullptr);
+                break;
+            }
+            case 4: SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_DPAD_DOWN, 1); break;
+            case 5: SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_DPAD_DOWN, 0); break;
+            case 6: SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_A, 1); break;
+            case 7: SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_LEFTX, 30000); break;
+            case 8: SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_LEFTX, 31000); break;  // still pushed
+            case 9: SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_LEFTX, 0); break;
+            case 10: SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_LEFTY, -30000); break;
+            case 11: SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_B, 1); break;
+            case 12: SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_START, 1); break;
+            case 14: desktop.quit(); break;
+        }
+    });
+    desktop.run(engine);
+    if (pad) {
+        const SDL_JoystickID id = SDL_JoystickInstanceID(pad);
+        SDL_JoystickClose(pad);
+        for (int i = 0; i < SDL_NumJoysticks(); ++i)
+            if (SDL_JoystickGetDeviceInstanceID(i) == id) SDL_JoystickDetachVirtual(i);
+    }
+    EXPECT_EQ(keys, (std::vector<Key>{Key::Down, Key::Enter, Key::Right, Key::Up, Key::Back, Key::Escape}));
+}
+
 }  // namespace
