@@ -131,8 +131,24 @@ Affine SceneRenderer::begin(const Node& root, const Viewport& viewport) {
     return {viewport.scale, 0, 0, viewport.scale, viewport.offsetX, viewport.offsetY};
 }
 
+namespace {
+// The content column, the whole height of the window: in a window wider than 2:3 the scenery
+// stops at its edges as the sky does, and the bars beside it stay the window's margin.
+bool columnClip(SDL_Renderer* renderer, const Viewport& vp, SDL_Rect& clip) {
+    if (vp.offsetX < 1) return false;  // the column fills the width
+    int pw = 0, ph = 0;
+    SDL_GetRendererOutputSize(renderer, &pw, &ph);
+    clip = {int(std::lround(vp.offsetX)), 0, int(std::lround(vp.contentWidth * vp.scale)), ph};
+    return true;
+}
+}  // namespace
+
 void SceneRenderer::draw(const Node& root, const Viewport& viewport) {
+    SDL_Rect column{};
+    const bool clipped = columnClip(renderer_, viewport, column);
+    if (clipped) SDL_RenderSetClipRect(renderer_, &column);
     drawNode(root, begin(root, viewport), 1);
+    if (clipped) SDL_RenderSetClipRect(renderer_, nullptr);
     end();
 }
 
@@ -148,9 +164,17 @@ void SceneRenderer::redraw(const Node& root, const Viewport& viewport, const std
     SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, background.a);
     SDL_RenderFillRects(renderer_, rects.data(), int(rects.size()));
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    // beside the content column the rectangles are the margin only
+    const std::vector<SDL_Rect>* inside = &rects;
+    if (SDL_Rect column{}; columnClip(renderer_, viewport, column)) {
+        columnRects_.clear();
+        for (SDL_Rect r : rects)
+            if (SDL_IntersectRect(&r, &column, &r)) columnRects_.push_back(r);
+        inside = &columnRects_;
+    }
     // one walk of the tree; each node is drawn into the rectangles it touches (they do not
     // overlap, so every pixel sees the same draws in the same order as in a whole frame)
-    clips_ = &rects;
+    clips_ = inside;
     drawNode(root, toPixels, 1);
     clips_ = nullptr;
     SDL_RenderSetClipRect(renderer_, nullptr);

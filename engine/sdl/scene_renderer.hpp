@@ -150,6 +150,7 @@ private:
     const std::vector<SDL_Rect>* clips_ = nullptr;  // drawing only inside these (redraw)
     std::deque<std::vector<SDL_Rect>> windowClips_;  // scroll views' rectangles, one list a depth
     size_t windowDepth_ = 0;
+    std::vector<SDL_Rect> columnRects_;             // the redrawn rectangles' parts in the content column
     bool warming_ = true;  // kinds of drawing are still being drawn once out of sight
     std::vector<SDL_Vertex> clipped_, polygon_, scratch_, pending_;
     std::vector<int> clippedIndices_;

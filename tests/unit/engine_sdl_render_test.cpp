@@ -277,4 +277,22 @@ TEST_F(SceneTest, ShotWritesAPng) {
     SDL_FreeSurface(back);
 }
 
+// In a window wider than 2:3 nothing is drawn beside the content column, however far a picture
+// reaches: the bars stay the margin's colour, whole frames and redrawn parts alike.
+TEST_F(SceneTest, NothingIsDrawnOutsideTheContentColumn) {
+    Node& cloud = newRect(engine.root(), 160, 240, 900, 200);  // far wider than the column
+    cloud.color = kRed;
+    const SDL_Surface* s = offscreen.render(engine.root(), 1200, 800, kBlack);
+    ASSERT_NE(s, nullptr);
+    const Viewport vp = Viewport::fit(1200, 800);  // scale 5/3, the column from x 333 to 867
+    const int left = int(vp.offsetX), right = int(vp.offsetX + 320 * vp.scale);
+    for (int x : {2, left - 2, right + 2, 1197})
+        EXPECT_TRUE(near(pixel(s, x, 400), kBlack)) << "x " << x << ": " << str(pixel(s, x, 400));
+    for (int x : {left + 2, 600, right - 2})
+        EXPECT_TRUE(near(pixel(s, x, 400), kRed)) << "x " << x << ": " << str(pixel(s, x, 400));
+    // a portrait picture has no bars: the column is the whole width
+    s = offscreen.render(engine.root(), 320, 600, kBlack);
+    EXPECT_TRUE(near(pixel(s, 1, 240), kRed));
+}
+
 }  // namespace
