@@ -61,13 +61,21 @@ install: build
 uninstall:
 	DESTDIR="$(DESTDIR)" cmake --build $(BUILD) --target uninstall
 
-# A Debian package of the game built for /usr, checked by lintian.
+screenshots: build
+	cmake --build $(BUILD) --target screenshots
+
+# A Debian package of the game built for /usr with Debian's hardening flags, checked by lintian.
+deb: export DEB_BUILD_MAINT_OPTIONS = hardening=+all
 deb:
 	@scripts/setup.sh play build deb
-	cmake -S . -B $(DEBB) $(GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=/usr -DBUILD_TESTING=OFF
+	cmake -S . -B $(DEBB) $(GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=/usr \
+	  -DCMAKE_INSTALL_BINDIR=games -DBUILD_TESTING=OFF \
+	  "-DCMAKE_CXX_FLAGS=$$(dpkg-buildflags --get CPPFLAGS) $$(dpkg-buildflags --get CXXFLAGS)" \
+	  "-DCMAKE_C_FLAGS=$$(dpkg-buildflags --get CPPFLAGS) $$(dpkg-buildflags --get CFLAGS)" \
+	  "-DCMAKE_EXE_LINKER_FLAGS=$$(dpkg-buildflags --get LDFLAGS)"
 	cmake --build $(DEBB) -j $(JOBS)
 	cd $(DEBB) && cpack -G DEB
-	lintian --fail-on error --no-tag-display-limit $(DEBB)/zelmor_*.deb
+	lintian --fail-on error --tag-display-limit 0 $(DEBB)/zelmor_*.deb
 
 clean:
 	rm -rf $(BUILD) $(ASAN) $(BENCHB) $(DEBB)

@@ -1,6 +1,6 @@
 # What an installed game brings besides its program: the pictures and sounds, the launcher,
 # the software-centre entry, the icons, the manual page and the licence; the install rules for
-# all of them, and `make uninstall`. The Debian package is dist/package.cmake.
+# all of them, and `make uninstall`; and the Debian package (dist/package.cmake).
 set(ZELMOR_APP_ID "io.github.zelmor.zelmor" CACHE STRING "The AppStream id of the game")
 set(ZELMOR_HOMEPAGE "https://zelmor.example" CACHE STRING "The game's web site, where the screenshots are published")
 
@@ -9,6 +9,9 @@ set(_dist_out ${CMAKE_BINARY_DIR}/dist)
 file(MAKE_DIRECTORY ${_dist_out})
 configure_file(${_dist_src}/zelmor.metainfo.xml.in ${_dist_out}/${ZELMOR_APP_ID}.metainfo.xml @ONLY)
 configure_file(${_dist_src}/zelmor.6.in ${_dist_out}/zelmor.6 @ONLY)
+set(ZELMOR_MAINTAINER "The Zelmor developers <developers@zelmor.example>" CACHE STRING
+    "Who answers for the package: name <address>")
+configure_file(${_dist_src}/changelog.in ${_dist_out}/changelog @ONLY)
 
 # One SVG of the knight, rendered at every hicolor size; the window's own icon is one of them,
 # kept with the pictures so that the game finds it wherever its data is.
@@ -49,8 +52,14 @@ add_custom_command(
   COMMAND ${ZELMOR_GZIP} -9nkf ${_dist_out}/zelmor.6
   DEPENDS ${_dist_out}/zelmor.6
   VERBATIM)
+add_custom_command(
+  OUTPUT ${_dist_out}/changelog.gz
+  COMMAND ${ZELMOR_GZIP} -9nkf ${_dist_out}/changelog
+  DEPENDS ${_dist_out}/changelog
+  VERBATIM)
 add_custom_target(zelmor_window_icon DEPENDS ${ZELMOR_WINDOW_ICON})
-add_custom_target(zelmor_dist ALL DEPENDS ${_icons} ${ZELMOR_WINDOW_ICON} ${_dist_out}/zelmor.6.gz)
+add_custom_target(zelmor_dist ALL DEPENDS ${_icons} ${ZELMOR_WINDOW_ICON} ${_dist_out}/zelmor.6.gz
+                  ${_dist_out}/changelog.gz)
 add_dependencies(zelmor zelmor_window_icon)
 
 install(TARGETS zelmor RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
@@ -59,9 +68,20 @@ install(FILES ${_dist_src}/zelmor.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/a
 install(FILES ${_dist_out}/${ZELMOR_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${_icon_svg} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 install(FILES ${_dist_out}/zelmor.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
-install(FILES ${CMAKE_SOURCE_DIR}/LICENSE ${CMAKE_SOURCE_DIR}/dist/CREDITS.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# the licence (in Debian's copyright format), where each picture, sound and font comes from
+install(FILES ${_dist_src}/copyright ${_dist_src}/CREDITS.md ${_dist_out}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+# The metainfo's screenshots, drawn by the simulator, to publish under ZELMOR_HOMEPAGE/screenshots.
+add_custom_target(screenshots
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${_dist_out}/screenshots
+  COMMAND $<TARGET_FILE:zelmor-sim> --strict-assets ${_dist_src}/screenshots.sim
+  WORKING_DIRECTORY ${_dist_out}/screenshots
+  DEPENDS zelmor-sim
+  COMMENT "Drawing the screenshots into ${_dist_out}/screenshots")
 
 # Undoes an install by its manifest (install_manifest.txt, written by the last install).
 add_custom_target(uninstall
   COMMAND ${CMAKE_COMMAND} -DMANIFEST=${CMAKE_BINARY_DIR}/install_manifest.txt -P ${_dist_src}/uninstall.cmake
   COMMENT "Removing what the last install put in place")
+
+include(${_dist_src}/package.cmake)

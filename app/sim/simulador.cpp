@@ -617,6 +617,8 @@ void Simulador::ayuda(std::ostream& out) {
            "| `OBJECT.text`, `.x`, `.y` | the text a named object shows (a button's label) and its place in its "
            "parent |\n"
            "| `NAME.visible` | what `visible NAME` prints |\n"
+           "| `cursor` | the keyboard's cursor on the board: its cell `C,R`, or `hidden` |\n"
+           "| `foco` | what the keyboard's focus is on, by its name or else its first text, or `none` |\n"
            "| `keyboard` | whether a text field has the keyboard |\n"
            "| `field` | the text of the field that typing goes to |\n"
            "| `alert` | the open alert as `alert` prints it but with only the buttons it has, or `none` |\n"

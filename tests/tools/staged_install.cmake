@@ -10,7 +10,7 @@ endif()
 foreach(f bin/zelmor share/zelmor/cuadro0.png share/zelmor/cuadro0@4x.png share/zelmor/mov.mp3
           share/zelmor/zelmor-icon.png share/applications/zelmor.desktop share/metainfo/${APP_ID}.metainfo.xml
           share/icons/hicolor/16x16/apps/zelmor.png share/icons/hicolor/512x512/apps/zelmor.png
-          share/icons/hicolor/scalable/apps/zelmor.svg share/man/man6/zelmor.6.gz share/doc/zelmor/LICENSE)
+          share/icons/hicolor/scalable/apps/zelmor.svg share/man/man6/zelmor.6.gz share/doc/zelmor/copyright)
   if(NOT EXISTS "${STAGE}/usr/${f}")
     message(FATAL_ERROR "not installed: /usr/${f}")
   endif()
