@@ -6,7 +6,7 @@ set(ZELMOR_HOMEPAGE "https://zelmor.example" CACHE STRING "The game's web site, 
 
 set(_dist_src ${CMAKE_SOURCE_DIR}/dist)
 set(_dist_out ${CMAKE_BINARY_DIR}/dist)
-file(MAKE_DIRECTORY ${_dist_out})
+file(MAKE_DIRECTORY ${_dist_out} ${_dist_out}/screenshots)
 configure_file(${_dist_src}/zelmor.metainfo.xml.in ${_dist_out}/${ZELMOR_APP_ID}.metainfo.xml @ONLY)
 configure_file(${_dist_src}/zelmor.6.in ${_dist_out}/zelmor.6 @ONLY)
 set(ZELMOR_MAINTAINER "The Zelmor developers <developers@zelmor.example>" CACHE STRING
@@ -73,7 +73,6 @@ install(FILES ${_dist_src}/copyright ${_dist_src}/CREDITS.md ${_dist_out}/change
 
 # The metainfo's screenshots, drawn by the simulator, to publish under ZELMOR_HOMEPAGE/screenshots.
 add_custom_target(screenshots
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${_dist_out}/screenshots
   COMMAND $<TARGET_FILE:zelmor-sim> --strict-assets ${_dist_src}/screenshots.sim
   WORKING_DIRECTORY ${_dist_out}/screenshots
   DEPENDS zelmor-sim
