@@ -14,7 +14,7 @@ declare -A group=(
            libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev libcurl4-openssl-dev
            librsvg2-bin lame sox libsox-fmt-mp3 imagemagick"
   # the unit tests, the fuzz smoke run (clang and its runtime) and the desktop files' validators
-  [test]="libgtest-dev libgmock-dev clang libclang-rt-dev desktop-file-utils appstream"
+  [test]="libgtest-dev libgmock-dev clang libclang-rt-dev desktop-file-utils appstream man-db xvfb xdotool"
   # the benchmarks run under an X server of their own and watch its damage
   [bench]="libbenchmark-dev xvfb libxdamage-dev"
   # the Debian package and its checks

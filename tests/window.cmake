@@ -11,4 +11,4 @@ else()
            COMMAND sh -c "echo 'skipped: xvfb-run or xdotool not found (Debian: xvfb xdotool)'; exit 77")
 endif()
 set_tests_properties(window.resized_to_32767_stays_within_the_renderer PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120
-                     ENVIRONMENT "SDL_AUDIODRIVER=dummy;XDG_DATA_HOME=${CMAKE_CURRENT_BINARY_DIR}/window-data")
+                     ENVIRONMENT "SDL_AUDIODRIVER=dummy;XDG_DATA_HOME=${CMAKE_CURRENT_BINARY_DIR}/window-data;XDG_CONFIG_HOME=${CMAKE_CURRENT_BINARY_DIR}/window-config")

@@ -19,6 +19,7 @@ struct NullPlatform : Platform {
     std::filesystem::path documentsDir() override { return "/nonexistent"; }
     std::filesystem::path tempDir() override { return "/nonexistent"; }
     void alert(const std::string&, const std::string&, const std::vector<std::string>&, std::function<void(int)>) override {}
+    void setAlertView(AlertView*) override {}
     std::unique_ptr<TextField> newTextField() override { return nullptr; }
 };
 
