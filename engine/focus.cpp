@@ -107,10 +107,14 @@ void tappables(Engine& engine, std::vector<Tappable>& out, const Node* skip) {
     }
 }
 
-bool takesTaps(const Node& n) {
+bool reachable(Engine& engine, const Node& n) {
     for (const Node* p = n.parent(); p; p = p->parent())
         if (!p->visible || p->alpha <= 0) return false;
-    return (n.visible && n.alpha > 0) || (n.hitTestable && n.kind() != Kind::Group);
+    if (!((n.visible && n.alpha > 0) || (n.hitTestable && n.kind() != Kind::Group))) return false;
+    const Box b = contentBox(n);
+    if (b.empty()) return false;
+    const Vec2 m = b.middle();
+    return partOf(engine.touchTargetAt(m.x, m.y), n);
 }
 
 bool inTree(const Node& root, const Node* n) {

@@ -28,8 +28,9 @@ Box contentBox(const Node& n);
 // nothing smaller can be pressed.
 void tappables(Engine& engine, std::vector<Tappable>& out, const Node* skip = nullptr);
 
-// Whether touches can reach `n` at all: its groups are shown, and it is shown or a tap area.
-bool takesTaps(const Node& n);
+// Whether a tap at the middle of `n` would reach it now: shown (or a tap area) in shown groups,
+// and nothing over it.
+bool reachable(Engine& engine, const Node& n);
 
 // Whether `n` is still in the tree under `root` (compares addresses only: `n` may be gone).
 bool inTree(const Node& root, const Node* n);

@@ -220,7 +220,8 @@ void Teclado::mostrarAnillo(bool ver) {
 
 // The focused object may move, fade or go: the ring follows it, and goes with it.
 void Teclado::seguir() {
-    if (!foco_ || !eng::inTree(juego_.eng.root(), foco_) || !eng::takesTaps(*foco_)) {
+    // gone, hidden, or covered (an alert over it): the ring goes, and the next key finds anew
+    if (!foco_ || !eng::inTree(juego_.eng.root(), foco_) || !eng::reachable(juego_.eng, *foco_)) {
         foco_ = nullptr;
         mostrarAnillo(false);
         return;

@@ -44,7 +44,9 @@ TEST(UiTeclado, TheRingFollowsItsButtonAndGoesWithIt) {
     button->x += 20;
     j.unCuadro();
     EXPECT_NEAR(ring->x, eng::contentBox(*button).middle().x, 0.01);
-    button->visible = false;
+    // covered by something that takes taps: the ring goes
+    eng::Node& veil = eng::newRect(j.motor.root(), 160, 240, 320, 480);
+    veil.onTouch = [](eng::Node&, const eng::TouchEvent&) { return true; };
     j.unCuadro();
     EXPECT_EQ(j->teclado->enfocado(), nullptr);
     EXPECT_FALSE(ring->visible);
