@@ -307,4 +307,14 @@ TEST_F(DesktopTest, AControllerPluggedInPlaysWithTheDpadTheStickAndItsButtons) {
     EXPECT_EQ(keys, (std::vector<Key>{Key::Down, Key::Enter, Key::Right, Key::Up, Key::Back, Key::Escape}));
 }
 
+// The screensaver may come on a menu or the pause screen; during play the game holds it off.
+TEST_F(DesktopTest, TheScreensaverWaitsOnlyWhileKeptAwake) {
+    Desktop desktop;
+    EXPECT_TRUE(SDL_IsScreenSaverEnabled());
+    desktop.keepAwake(true);
+    EXPECT_FALSE(SDL_IsScreenSaverEnabled());
+    desktop.keepAwake(false);
+    EXPECT_TRUE(SDL_IsScreenSaverEnabled());
+}
+
 }  // namespace
