@@ -74,7 +74,13 @@ Desktop::Desktop(DesktopOptions options) : options_(std::move(options)) {
         throw NoDisplay("no display could be opened");
     }
     int w = options_.windowWidth, h = options_.windowHeight;
-    if (w <= 0 || h <= 0) windowSize(w, h);
+    if (w <= 0 || h <= 0) {
+        windowSize(w, h);
+    } else if (SDL_Rect usable{}; SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+        // a size kept from a larger screen, or stretched past this one, comes back within it
+        w = std::min(w, usable.w);
+        h = std::min(h, usable.h);
+    }
     windowed_ = {w, h, false};
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
