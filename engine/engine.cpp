@@ -126,8 +126,10 @@ void Engine::wheel(float x, float y, float lines) {
 
 Node* Engine::touchTargetAt(float x, float y) {
     targets_.clear();
+    leaving_.clear();
+    tweens_.collectLeaving(leaving_);
     bool hit = false;
-    collectTouchTargets(*root_, Affine{}, {x, y}, true, targets_, hit);
+    collectTouchTargets(*root_, Affine{}, {x, y}, true, false, targets_, hit);
     for (Node* n : targets_)
         if (!n->removed() && n->onTouch) return n;
     return nullptr;
