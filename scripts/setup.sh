@@ -12,9 +12,12 @@ declare -A group=(
   # to build the game and render its pictures and sounds
   [build]="build-essential cmake ninja-build pkg-config python3
            libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev libcurl4-openssl-dev
-           librsvg2-bin lame sox libsox-fmt-mp3 imagemagick"
+           librsvg2-bin lame sox libsox-fmt-mp3 imagemagick
+           libfontconfig-dev libfribidi-dev libunibreak-dev"
   # the unit tests, the fuzz smoke run (clang and its runtime) and the desktop files' validators
-  [test]="libgtest-dev libgmock-dev clang libclang-rt-dev desktop-file-utils appstream man-db xvfb xdotool"
+  [test]="libgtest-dev libgmock-dev clang libclang-rt-dev desktop-file-utils appstream man-db xvfb xdotool
+          gettext hunspell hunspell-es hunspell-fr hunspell-de-de hunspell-it hunspell-pt-pt hunspell-pt-br
+          hunspell-nl hunspell-pl hunspell-el hunspell-tr hunspell-ru hunspell-ko hunspell-ar"
   # the benchmarks run under an X server of their own and watch its damage
   [bench]="libbenchmark-dev xvfb libxdamage-dev"
   # the Debian package and its checks

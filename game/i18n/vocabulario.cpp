@@ -1,6 +1,8 @@
 // Which language a device code selects, and the fill of the table for it.
 #include "game/i18n/textos.hpp"
+#include "game/i18n/lenguas.hpp"
 
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -22,6 +24,17 @@ const std::vector<Lengua>& lenguas() {
     };
     return l;
 }
+// Writes a language's own texts over the English; "%s" in a text is the store's name.
+void llenarLengua(Textos& textos, std::string_view canonical, const std::string& nombretienda) {
+    for (const LenguaTraducida& lengua : lenguasTraducidas()) {
+        if (canonical != lengua.codigo) continue;
+        for (const TextoTraducido& t : lengua.textos) {
+            std::string texto = t.texto;
+            if (const size_t at = texto.find("%s"); at != std::string::npos) texto.replace(at, 2, nombretienda);
+            textos.set(t.clave, std::move(texto));
+        }
+    }
+}
 }  // namespace
 
 std::string vocabulario(Textos& textos, const std::string& code, const std::string& nombretienda) {
@@ -29,7 +42,10 @@ std::string vocabulario(Textos& textos, const std::string& code, const std::stri
     llenarIngles(textos, nombretienda);
     for (const auto& lengua : lenguas())
         for (const char* c : lengua.codes)
-            if (code == c) return lengua.canonical;  // the other languages' texts arrive with their own files
+            if (code == c) {
+                llenarLengua(textos, lengua.canonical, nombretienda);
+                return lengua.canonical;
+            }
     return code;
 }
 

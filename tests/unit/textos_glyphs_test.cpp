@@ -20,10 +20,14 @@ void expectEveryLetterDrawn(eng::TtfFonts& fonts, const std::string& text) {
 TEST(TextosGlyphs, EveryVocabularyTextHasItsLetters) {
     eng::TtfFonts fonts(2);
     ASSERT_TRUE(fonts.hasMainFace());
-    for (const char* tienda : {"App Store", "Google Play Store", "Amazon Appstore"}) {
-        zelmor::Textos textos;
-        zelmor::vocabulario(textos, "en", tienda);
-        for (int i = 1; i <= zelmor::Textos::kSize; ++i) expectEveryLetterDrawn(fonts, textos[i]);
+    for (const char* lengua : {"en", "es", "fr", "de", "it", "pt", "nl", "pl", "el", "tr", "ru", "ja", "zh-Hans",
+                               "zh-Hant", "ko", "ar"}) {
+        fonts.setLanguage(lengua);
+        for (const char* tienda : {"App Store", "Google Play Store", "Amazon Appstore"}) {
+            zelmor::Textos textos;
+            zelmor::vocabulario(textos, lengua, tienda);
+            for (int i = 1; i <= zelmor::Textos::kSize; ++i) expectEveryLetterDrawn(fonts, textos[i]);
+        }
     }
 }
 
