@@ -1,4 +1,4 @@
-// Runs of one face and one script, and their order on the line.
+// Runs of one face and one script.
 #include "engine/sdl/text_runs.hpp"
 
 namespace eng::text {
@@ -66,19 +66,6 @@ Script scriptOf(char32_t c) {
     return Script::Common;  // general punctuation, symbols, CJK punctuation, full-width forms
 }
 
-bool breaksAround(char32_t c) {
-    return (c >= 0x3040 && c <= 0x30FF) || (c >= 0x3400 && c <= 0x4DBF) || (c >= 0x4E00 && c <= 0x9FFF) ||
-           (c >= 0xF900 && c <= 0xFAFF) || (c >= 0x20000 && c <= 0x3FFFF) || (c >= 0x3000 && c <= 0x303F) ||
-           (c >= 0xFF00 && c <= 0xFFEF);
-}
-
-namespace {
-bool isLetter(char32_t cp, Script s) {
-    if (s == Script::Common) return false;
-    return !(cp >= '0' && cp <= '9') && !(cp >= 0x660 && cp <= 0x669) && !(cp >= 0x6F0 && cp <= 0x6F9);
-}
-}  // namespace
-
 void splitRuns(const std::vector<CodePoint>& cps, const FaceFor& faceFor, std::vector<Run>& out) {
     out.clear();
     bool open = false;
@@ -92,62 +79,14 @@ void splitRuns(const std::vector<CodePoint>& cps, const FaceFor& faceFor, std::v
         if (mayJoin && face == cur->face) {
             cur->end = p.end;
             if (cur->script == Script::Common && s != Script::Common) cur->script = s;
-            cur->letters = cur->letters || isLetter(p.cp, s);
             continue;
         }
-        out.push_back({p.begin, p.end, face, s, false, isLetter(p.cp, s)});
+        out.push_back({p.begin, p.end, face, s, false, 0});
         open = true;
     }
     for (Run& r : out) {
         r.rtl = isRightToLeft(r.script);
         if (r.script == Script::Common) r.script = Script::Latin;  // only signs: any script shapes them
-    }
-}
-
-bool paragraphRtl(const std::vector<Run>& runs) {
-    for (const Run& r : runs)
-        if (r.letters) return r.rtl;  // the first run of letters decides
-    return false;
-}
-
-void settleNeutrals(const std::vector<CodePoint>& cps, bool rtlParagraph, std::vector<Run>& runs) {
-    size_t c = cps.size();  // walks back through the code points with the runs
-    for (size_t i = runs.size(); i-- > 0;) {
-        Run& r = runs[i];
-        while (c > 0 && cps[c - 1].begin >= r.end) --c;
-        if (r.rtl == rtlParagraph) continue;
-        if (i + 1 < runs.size() && runs[i + 1].rtl != rtlParagraph) continue;  // more of the same direction follows
-        size_t cut = r.end, k = c;
-        while (k > 0 && cps[k - 1].begin >= r.begin && scriptOf(cps[k - 1].cp) == Script::Common) cut = cps[--k].begin;
-        if (cut == r.begin || cut == r.end) continue;
-        Run tail = r;
-        tail.begin = cut;
-        tail.rtl = rtlParagraph;
-        tail.letters = false;
-        r.end = cut;
-        runs.insert(runs.begin() + long(i) + 1, tail);
-    }
-}
-
-void visualOrder(const std::vector<Run>& runs, bool rtlParagraph, std::vector<size_t>& order) {
-    order.clear();
-    const size_t n = runs.size();
-    if (!rtlParagraph) {
-        for (size_t i = 0; i < n; ++i) order.push_back(i);
-        return;
-    }
-    // From the end: each right-to-left run is placed next; a stretch of left-to-right runs is
-    // placed as a block in its own order.
-    size_t i = n;
-    while (i > 0) {
-        if (runs[i - 1].rtl) {
-            order.push_back(--i);
-            continue;
-        }
-        size_t start = i - 1;
-        while (start > 0 && !runs[start - 1].rtl) --start;
-        for (size_t k = start; k < i; ++k) order.push_back(k);
-        i = start;
     }
 }
 

@@ -1,5 +1,5 @@
-// Splitting a line of text into runs that one font face draws with one script and direction,
-// and the visual order of those runs. The font chain answers which face has a code point.
+// Splitting a line of text into runs that one font face draws with one script. The font chain
+// answers which face has a code point; bidi.hpp cuts the runs by direction and orders them.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -30,16 +30,12 @@ bool isRightToLeft(Script s);
 // Arabic keeps its left-to-right order.
 Script scriptOf(char32_t cp);
 
-// Where a line may break before this code point when wrapping, besides after spaces: between
-// ideographs and kana, which are written without spaces.
-bool breaksAround(char32_t cp);
-
 struct Run {
     size_t begin = 0, end = 0;  // bytes of the text
     int face = -1;
     Script script = Script::Latin;
     bool rtl = false;
-    bool letters = false;  // has a letter (digits and signs do not set a paragraph's direction)
+    uint8_t level = 0;  // bidirectional embedding level (bidi.hpp); odd is right to left
 };
 
 // face(cp, preferred) returns the face to draw cp with: `preferred` when it has the glyph and
@@ -49,18 +45,5 @@ using FaceFor = std::function<int(char32_t cp, Script script, int preferred)>;
 
 // Splits `cps` (a decoded line) into runs of one face and one script.
 void splitRuns(const std::vector<CodePoint>& cps, const FaceFor& faceFor, std::vector<Run>& out);
-
-// The paragraph is right-to-left when its first strong letter is.
-bool paragraphRtl(const std::vector<Run>& runs);
-
-// Spaces and signs that end a run against the paragraph's direction (a number in Arabic, an
-// Arabic word in English) belong to the paragraph when the paragraph's direction comes next:
-// they are split off into a run of that direction, so "word 120 word" keeps one space on each
-// side of the number and an English sentence's full stop stays at its end.
-void settleNeutrals(const std::vector<CodePoint>& cps, bool rtlParagraph, std::vector<Run>& runs);
-
-// Left-to-right drawing order of the runs: a right-to-left paragraph reverses them, keeping
-// neighbouring left-to-right runs (numbers, Latin words) in their own order.
-void visualOrder(const std::vector<Run>& runs, bool rtlParagraph, std::vector<size_t>& order);
 
 }  // namespace eng::text

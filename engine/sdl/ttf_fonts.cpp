@@ -7,14 +7,15 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
-#include <system_error>
+#include <optional>
 
 #include "engine/files.hpp"
+#include "engine/sdl/bidi.hpp"
+#include "engine/sdl/font_lookup.hpp"
+#include "engine/sdl/line_breaks.hpp"
 
 namespace eng {
 
-namespace fs = std::filesystem;
 using text::Script;
 
 namespace {
@@ -24,22 +25,13 @@ namespace {
 constexpr int kMainFace = 0;
 constexpr size_t kLargestReadWhole = 8 << 20;
 
-// The Debian packages put the faces here; other systems are searched by file name.
-const char* const kKnownDirs[] = {
-    "/usr/share/fonts/truetype/klaudia-berenika",
-    "/usr/share/fonts/truetype/noto",
-    "/usr/share/fonts/opentype/noto",
-    "/usr/share/fonts/truetype/dejavu",
-};
-
-std::vector<fs::path> searchRoots() {
-    std::vector<fs::path> roots = {"/usr/share/fonts", "/usr/local/share/fonts"};
-    if (const char* d = std::getenv("XDG_DATA_HOME"); d && *d) roots.emplace_back(fs::path(d) / "fonts");
-    if (const char* h = std::getenv("HOME"); h && *h) {
-        roots.emplace_back(fs::path(h) / ".local/share/fonts");
-        roots.emplace_back(fs::path(h) / ".fonts");
-    }
-    return roots;
+// The Noto CJK family that draws ideographs in the forms of each language.
+const char* cjkFamily(std::string_view code) {
+    if (code.substr(0, 2) == "ko") return "Noto Sans CJK KR";
+    if (code == "zh-Hant" || code == "zh-HANT" || code == "zh-TW") return "Noto Sans CJK TC";
+    if (code == "zh-HK") return "Noto Sans CJK HK";
+    if (code.substr(0, 2) == "zh") return "Noto Sans CJK SC";
+    return "Noto Sans CJK JP";
 }
 
 }  // namespace
@@ -55,21 +47,21 @@ TtfFonts::TtfFonts(float pixelScale) : scale_(pixelScale > 0 ? pixelScale : 1) {
     TTF_GetHarfBuzzVersion(&hbMajor, &hbMinor, &hbPatch);  // all 0 when SDL_ttf was built without it
     shaping_ = hbMajor > 0 || hbMinor > 0;
     if (!shaping_) std::fprintf(stderr, "fonts: SDL_ttf has no HarfBuzz; Arabic and Thai will not be shaped\n");
+    // Each face is the first family of its list installed, bold before regular.
     faces_ = {
-        {{"Berenika-Bold.ttf", "Berenika.ttf"}, "Berenika (the game's own face)", "fonts-klaudia-berenika"},
+        {{"Berenika"}, "Berenika (the game's own face)", "fonts-klaudia-berenika"},
         // Greek and Cyrillic in a serif that sits well beside the calligraphy; the main face's
         // handful of Greek letters is skipped so that a word is never set in two designs.
-        {{"NotoSerif-Bold.ttf", "NotoSans-Bold.ttf", "NotoSerif-Regular.ttf", "NotoSans-Regular.ttf"}, "Noto Serif", "fonts-noto-core"},
-        {{"NotoNaskhArabic-Bold.ttf", "NotoSansArabic-Bold.ttf", "NotoNaskhArabic-Regular.ttf", "NotoSansArabic-Regular.ttf"},
-         "Noto Naskh Arabic", "fonts-noto-core"},
-        {{"NotoSansHebrew-Bold.ttf", "NotoSansHebrew-Regular.ttf"}, "Noto Sans Hebrew", "fonts-noto-core"},
-        {{"NotoSansThai-Bold.ttf", "NotoSerifThai-Bold.ttf", "NotoSansThai-Regular.ttf"}, "Noto Sans Thai", "fonts-noto-core"},
-        {{"NotoSansCJK-Bold.ttc", "NotoSansCJK-Regular.ttc"}, "Noto Sans CJK", "fonts-noto-cjk"},
+        {{"Noto Serif", "Noto Sans"}, "Noto Serif", "fonts-noto-core"},
+        {{"Noto Naskh Arabic", "Noto Sans Arabic"}, "Noto Naskh Arabic", "fonts-noto-core"},
+        {{"Noto Sans Hebrew"}, "Noto Sans Hebrew", "fonts-noto-core"},
+        {{"Noto Sans Thai", "Noto Serif Thai"}, "Noto Sans Thai", "fonts-noto-core"},
+        {{cjkFamily("ja")}, "Noto Sans CJK", "fonts-noto-cjk"},
         // whatever the faces above lack: accented Latin beyond Europe's, signs, symbols
-        {{"NotoSans-Bold.ttf", "NotoSans-Regular.ttf"}, "Noto Sans", "fonts-noto-core"},
-        {{"NotoSansSymbols-Bold.ttf", "NotoSansSymbols-Regular.ttf"}, "Noto Sans Symbols", "fonts-noto-core"},
-        {{"NotoSansSymbols2-Regular.ttf"}, "Noto Sans Symbols 2", "fonts-noto-core"},
-        {{"DejaVuSans-Bold.ttf", "DejaVuSans.ttf"}, "DejaVu Sans", "fonts-dejavu-core"},
+        {{"Noto Sans"}, "Noto Sans", "fonts-noto-core"},
+        {{"Noto Sans Symbols"}, "Noto Sans Symbols", "fonts-noto-core"},
+        {{"Noto Sans Symbols2"}, "Noto Sans Symbols 2", "fonts-noto-core"},
+        {{"DejaVu Sans"}, "DejaVu Sans", "fonts-dejavu-core"},
     };
     faces_[kMainFace].skipsGreekAndCyrillic = true;
     cjkFace_ = 5;
@@ -85,35 +77,19 @@ TtfFonts::~TtfFonts() {
 }
 
 void TtfFonts::findFaces() {
-    std::error_code ec;
-    auto lookKnown = [&](const std::string& file) -> fs::path {
-        for (const char* dir : kKnownDirs) {
-            fs::path p = fs::path(dir) / file;
-            if (fs::is_regular_file(p, ec)) return p;
-        }
-        return {};
-    };
-    bool missing = false;
-    for (Face& f : faces_) {
-        for (const std::string& file : f.files)
-            if (fs::path p = lookKnown(file); !p.empty()) { f.path = p; break; }
-        missing = missing || f.path.empty();
-    }
-    if (!missing) return;
-    // One walk over the font folders for the faces not found where Debian puts them.
-    for (const fs::path& root : searchRoots()) {
-        if (!fs::is_directory(root, ec)) continue;
-        for (fs::recursive_directory_iterator it(root, fs::directory_options::skip_permission_denied, ec), end;
-             it != end; it.increment(ec)) {
-            if (ec) break;
-            if (!it->is_regular_file(ec)) continue;
-            const std::string name = it->path().filename().string();
-            for (Face& f : faces_) {
-                if (!f.path.empty()) continue;
-                if (std::find(f.files.begin(), f.files.end(), name) != f.files.end()) f.path = it->path();
+    for (Face& f : faces_) findFace(f);
+}
+
+void TtfFonts::findFace(Face& f) {
+    f.path.clear();
+    f.index = 0;
+    for (bool bold : {true, false})
+        for (const std::string& family : f.families)
+            if (std::optional<FontFile> found = findFont(family.c_str(), bold)) {
+                f.path = found->path;
+                f.index = found->index;
+                return;
             }
-        }
-    }
 }
 
 bool TtfFonts::hasMainFace() const { return !faces_[kMainFace].path.empty(); }
@@ -143,14 +119,17 @@ std::string TtfFonts::missingPackages() const {
 }
 
 void TtfFonts::setLanguage(std::string_view code) {
-    // faces of the collection: Japanese, Korean, simplified and traditional Chinese
-    long index = 0;
-    if (code.substr(0, 2) == "ko") index = 1;
-    else if (code == "zh-Hant" || code == "zh-HANT" || code == "zh-TW" || code == "zh-HK") index = 3;
-    else if (code.substr(0, 2) == "zh") index = 2;
+    language_.assign(code);
     Face& cjk = faces_[size_t(cjkFace_)];
-    if (cjk.index == index) return;
-    cjk.index = index;
+    const char* family = cjkFamily(code);
+    if (cjk.families.front() == family) return;
+    cjk.families = {family};
+    const std::filesystem::path before = cjk.path;
+    findFace(cjk);
+    if (cjk.path != before) {  // another file: its bytes are read again when next used
+        cjk.bytes.clear();
+        cjk.read = false;
+    }
     for (auto it = instances_.begin(); it != instances_.end();) {
         if (it->face == cjkFace_) {
             TTF_CloseFont(it->font);
@@ -223,27 +202,27 @@ int TtfFonts::setLine(const std::string& s, size_t begin, size_t end, Layout& la
         c.end += begin;
     }
     text::splitRuns(cps_, [this](char32_t cp, Script sc, int pref) { return faceFor(cp, sc, pref); }, runs_);
-    const bool rtl = text::paragraphRtl(runs_);
-    text::settleNeutrals(cps_, rtl, runs_);
-    std::vector<int> widths(runs_.size(), 0);
+    text::bidiLevels(cps_, direction_, levels_);
+    text::splitByLevel(cps_, levels_, runs_);
+    widths_.assign(runs_.size(), 0);
     for (size_t i = 0; i < runs_.size(); ++i) {
         const text::Run& r = runs_[i];
         TTF_Font* f = font(r.face, px_, r.script, r.rtl);
         piece_.assign(s, r.begin, r.end - r.begin);
         int w = 0, h = 0;
-        if (f && TTF_SizeUTF8(f, piece_.c_str(), &w, &h) == 0) widths[i] = w;
+        if (f && TTF_SizeUTF8(f, piece_.c_str(), &w, &h) == 0) widths_[i] = w;
         if (f) {
             layout.ascent = std::max(layout.ascent, TTF_FontAscent(f));
             layout.descent = std::max(layout.descent, -TTF_FontDescent(f));
             layout.lineSkip = std::max(layout.lineSkip, TTF_FontLineSkip(f));
         }
     }
-    text::visualOrder(runs_, rtl, order_);
+    text::visualOrder(runs_, order_);
     Line line;
     line.firstRun = layout.runs.size();
     for (size_t i : order_) {
-        layout.runs.push_back({runs_[i], line.width, widths[i]});
-        line.width += widths[i];
+        layout.runs.push_back({runs_[i], line.width, widths_[i]});
+        line.width += widths_[i];
     }
     line.runCount = layout.runs.size() - line.firstRun;
     layout.lines.push_back(line);
@@ -261,21 +240,17 @@ bool isSpace(char c) { return c == ' ' || c == '\t'; }
 }  // namespace
 
 // Greedy wrapping: a line takes words (and single ideographs) while they fit; a word wider than
-// the box is cut between characters. Spaces at a line's ends do not count.
+// the box is cut between characters. Spaces at a line's ends do not count. Every line of a
+// paragraph keeps the paragraph's direction, even one with no letter that would tell it.
 void TtfFonts::wrapParagraph(const std::string& s, size_t begin, size_t end, int wrapPx, Layout& layout) {
-    // break opportunities: after spaces, and around ideographs
     std::vector<size_t> breaks;
+    text::lineBreaks(std::string_view(s).substr(begin, end - begin), language_, breaks);
+    for (size_t& b : breaks) b += begin;
+    breaks.push_back(end);
     std::vector<text::CodePoint> cps;
     text::decodeUtf8(std::string_view(s).substr(begin, end - begin), cps);
-    for (size_t i = 0; i < cps.size(); ++i) {
-        const size_t at = begin + cps[i].begin;
-        if (i > 0) {
-            const char32_t prev = cps[i - 1].cp, cur = cps[i].cp;
-            const bool afterSpace = (prev == ' ' || prev == '\t') && cur != ' ' && cur != '\t';
-            if (afterSpace || text::breaksAround(prev) || text::breaksAround(cur)) breaks.push_back(at);
-        }
-    }
-    breaks.push_back(end);
+    direction_ = text::bidiLevels(cps, text::Direction::Auto, levels_) ? text::Direction::RightToLeft
+                                                                      : text::Direction::LeftToRight;
 
     auto trimEnd = [&](size_t a, size_t b) {
         while (b > a && isSpace(s[b - 1])) --b;
@@ -310,6 +285,7 @@ void TtfFonts::wrapParagraph(const std::string& s, size_t begin, size_t end, int
         if (cut >= e) ++k;
     }
     if (trimEnd(lineStart, end) > lineStart || layout.lines.empty()) setLine(s, lineStart, trimEnd(lineStart, end), layout);
+    direction_ = text::Direction::Auto;
 }
 
 // The text without what cannot be drawn: broken UTF-8, control characters and characters no

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/fonts.hpp"
+#include "engine/sdl/bidi.hpp"
 #include "engine/sdl/text_raster.hpp"
 #include "engine/sdl/text_runs.hpp"
 
@@ -23,7 +24,7 @@ public:
     // out for; every size is set this much smaller so texts keep the room their screens give.
     static constexpr float kSizeFactor = 0.8f;
 
-    // Finds the faces in the system's font folders; they are opened at a size when first used.
+    // Finds the faces through fontconfig; they are opened at a size when first used.
     // `pixelScale` is the scale measure() lays text out at (pixels per content unit).
     explicit TtfFonts(float pixelScale = 2);
     ~TtfFonts() override;
@@ -53,8 +54,8 @@ public:
 
 private:
     struct Face {
-        std::vector<std::string> files;  // first one found wins
-        std::string name, package;       // for the report of a missing face (a Debian package)
+        std::vector<std::string> families;  // fontconfig's names; the first one installed wins
+        std::string name, package;          // for the report of a missing face (a Debian package)
         long index = 0;                  // face inside a collection
         std::filesystem::path path;      // empty when not installed
         bool skipsGreekAndCyrillic = false;
@@ -84,6 +85,7 @@ private:
     };
 
     void findFaces();
+    void findFace(Face& f);
     TTF_Font* font(int face, int px, text::Script script = text::Script::Latin, bool rtl = false);
     bool provides(int face, char32_t cp);
     int faceFor(char32_t cp, text::Script script, int preferred);
@@ -100,11 +102,15 @@ private:
     float scale_ = 2;
     bool shaping_ = false;
     int cjkFace_ = -1;
+    std::string language_;  // the language shown, for its line breaks
     int px_ = 0;  // the size being laid out
     // scratch, reused between calls
     std::vector<text::CodePoint> cps_;
     std::vector<text::Run> runs_;
     std::vector<size_t> order_;
+    std::vector<uint8_t> levels_;
+    std::vector<int> widths_;
+    text::Direction direction_ = text::Direction::Auto;  // a wrapped paragraph's, for each of its lines
     std::string piece_, clean_;
     Layout scratch_;
 };

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/sdl/bidi.hpp"
+#include "engine/sdl/line_breaks.hpp"
 #include "engine/sdl/text_runs.hpp"
 #include "engine/sdl/ttf_fonts.hpp"
 
@@ -116,9 +118,10 @@ std::vector<std::string> visual(const std::string& s) {
         return script == text::Script::Arabic ? 1 : 0;
     };
     text::splitRuns(cps, faceFor, runs);
-    const bool rtl = text::paragraphRtl(runs);
-    text::settleNeutrals(cps, rtl, runs);
-    text::visualOrder(runs, rtl, order);
+    std::vector<uint8_t> levels;
+    text::bidiLevels(cps, text::Direction::Auto, levels);
+    text::splitByLevel(cps, levels, runs);
+    text::visualOrder(runs, order);
     std::vector<std::string> out;
     for (size_t i : order) out.push_back(s.substr(runs[i].begin, runs[i].end - runs[i].begin));
     return out;
@@ -133,6 +136,38 @@ TEST(TextRuns, MixedDirectionsAreSetInReadingOrder) {
     EXPECT_EQ(visual("Level 5"), (V{"Level 5"}));
     EXPECT_EQ(visual("Zelmor: العربية!"), (V{"Zelmor: ", "العربية", "!"}));  // the sentence's own stop
     EXPECT_EQ(visual("نقاط 120."), (V{".", "120", "نقاط "}));
+    // the game's own Arabic: the level's number between its words, the stop at the far left
+    EXPECT_EQ(visual("أكمل المستوى 7 لفتحه!"), (V{"لفتحه!", " ", "7", "أكمل المستوى "}));
+    EXPECT_EQ(visual("هل أعجبتك Zelmor؟"), (V{"؟", "Zelmor", "هل أعجبتك "}));
+    // an Arabic name in an English line reads from the right, the line from the left
+    EXPECT_EQ(visual("Player محمد 12"), (V{"Player ", "12", "محمد "}));
+    // the brackets stay right to left around the number (the shaper mirrors them), so it reads
+    // "(5)" at the line's right end
+    EXPECT_EQ(visual("(5) نقاط"), (V{"نقاط", ") ", "5", "("}));
+}
+
+// Where lines may end: after spaces, between ideographs, never before a closing stop nor
+// inside a number.
+std::vector<std::string> pieces(const std::string& s, const std::string& lang) {
+    std::vector<size_t> at;
+    text::lineBreaks(s, lang, at);
+    std::vector<std::string> out;
+    size_t from = 0;
+    for (size_t b : at) {
+        out.push_back(s.substr(from, b - from));
+        from = b;
+    }
+    out.push_back(s.substr(from));
+    return out;
+}
+
+TEST(LineBreaks, FollowTheLanguagesRules) {
+    using V = std::vector<std::string>;
+    EXPECT_EQ(pieces("Level 12, 1.680.000 points!", "en"), (V{"Level ", "12, ", "1.680.000 ", "points!"}));
+    EXPECT_EQ(pieces("新記録！", "ja"), (V{"新", "記", "録！"}));
+    EXPECT_EQ(pieces("「L」の形", "ja"), (V{"「L」", "の", "形"}));
+    EXPECT_EQ(pieces("游戏结束。好", "zh-Hans"), (V{"游", "戏", "结", "束。", "好"}));
+    EXPECT_EQ(pieces("", "ja"), V{""});
 }
 
 }  // namespace
