@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "app/sim/captura.hpp"
+#include "app/sim/desborde.hpp"
 #include "game/board/tablero.hpp"
 #include "game/shell/consulta.hpp"
 
@@ -216,6 +217,12 @@ std::string Simulador::get(const std::string& name) {
     if (name == "keyboard") return platform_->focusedField() ? "true" : "false";
     if (auto s = servicioGet(name)) return *s;
     if (name == "alert") return alertLine(false);
+    if (name == "overflow") {
+        const auto faltas = desbordes(engine_->root(), *fonts_, engine_->viewport(), juego_->idioma, [this](const eng::Node& n) { return seVe(n); });
+        std::string s;
+        for (const std::string& f : faltas) s += (s.empty() ? "" : "; ") + f;
+        return faltas.empty() ? "none" : s;
+    }
     if (name == "field") {
         if (auto* f = platform_->activeField()) return f->text();
         throw Error("no text field");
@@ -228,14 +235,16 @@ std::string Simulador::get(const std::string& name) {
         if (!n) n = findNamed(engine_->root(), object);
         if (n) return shown(*n) ? "true" : "false";
     }
-    // OBJECT.text, OBJECT.x, OBJECT.y of a named object: what it shows and where it stands
+    // OBJECT.text, OBJECT.size, OBJECT.x, OBJECT.y of a named object: what it shows, at which
+    // size, and where it stands
     if (const auto dot = name.rfind('.'); dot != std::string::npos && dot > 0) {
         const std::string field = name.substr(dot + 1);
-        if (field == "text" || field == "x" || field == "y")
+        if (field == "text" || field == "size" || field == "x" || field == "y")
             if (eng::Node* n = findNamed(engine_->root(), name.substr(0, dot))) {
-                if (field == "text") {
-                    if (const eng::Node* t = textoDe(*n)) return t->text;
-                    throw Error(name.substr(0, dot) + " shows no text");
+                if (field == "text" || field == "size") {
+                    const eng::Node* t = textoDe(*n);
+                    if (!t) throw Error(name.substr(0, dot) + " shows no text");
+                    return field == "text" ? t->text : zelmor::numeroTexto(t->fontSize);
                 }
                 return zelmor::numeroTexto(std::round((field == "x" ? n->x : n->y) * 100) / 100);
             }
@@ -484,6 +493,17 @@ const std::vector<Comando>& Simulador::comandos() {
                  s.out_ << "text: \"" << n.text << "\" " << std::lround(c.x) << " " << std::lround(c.y) << "\n";
              });
          }},
+        {"overflow", C::Despues, false,
+         "each text a player can see that is wider than its box (the picture or panel it stands on, else the "
+         "screen), has a word wider than its wrap width, or has a character no face draws: `overflow: \"TEXT\" "
+         "REASON`, one a line; else `overflow: none`",
+         [](Simulador& s, const Linea& l) {
+             l.exige(0);
+             const auto faltas = desbordes(s.engine_->root(), *s.fonts_, s.engine_->viewport(), s.juego_->idioma,
+                                           [&s](const eng::Node& n) { return s.seVe(n); });
+             if (faltas.empty()) s.out_ << "overflow: none\n";
+             for (const std::string& f : faltas) s.out_ << "overflow: " << f << "\n";
+         }},
         {"sounds", C::Despues, false, "the sounds started since the last `sounds`: `sound: FILE`, one a line",
          [](Simulador& s, const Linea& l) {
              l.exige(0);
@@ -614,8 +634,8 @@ void Simulador::ayuda(std::ostream& out) {
            "|---|---|\n"
            "| a global or field of the game | by its own name, `.` for fields and `[N]` for table entries: "
            "`partida.score`, `tablero1.laberinto`, `jugadores[3].nombre`, `textos[6]`, `marcador.tiempo` |\n"
-           "| `OBJECT.text`, `.x`, `.y` | the text a named object shows (a button's label) and its place in its "
-           "parent |\n"
+           "| `OBJECT.text`, `.size`, `.x`, `.y` | the text a named object shows (a button's label), its size and "
+           "its place in its parent: `botonplay.text`, `objpausa.titulo.size`, `objstatus.nivel.text` |\n"
            "| `NAME.visible` | what `visible NAME` prints |\n"
            "| `cursor` | the keyboard's cursor on the board: its cell `C,R`, or `hidden` |\n"
            "| `foco` | what the keyboard's focus is on, by its name or else its first text, or `none` |\n"
@@ -626,7 +646,8 @@ void Simulador::ayuda(std::ostream& out) {
            "or `none` |\n"
            "| `store.listeners`, `store.open` | the store's transaction listeners of this launch; its transactions "
            "not yet finished |\n"
-           "| `http.waiting` | the GETs waiting for a `download` answer |\n";
+           "| `http.waiting` | the GETs waiting for a `download` answer |\n"
+           "| `overflow` | what `overflow` prints, the faults joined by `; `, or `none` |\n";
 }
 
 void Simulador::run(const std::string& rawLine) {

@@ -8,9 +8,18 @@ namespace eng {
 
 namespace {
 
+// Loaded once and kept for the run (fonts do not move under a game), released at exit.
+struct Configuracion {
+    FcConfig* c = FcInitLoadConfigAndFonts();
+    ~Configuracion() {
+        if (c) FcConfigDestroy(c);
+        FcFini();
+    }
+};
+
 FcConfig* config() {
-    static FcConfig* c = FcInitLoadConfigAndFonts();  // kept for the run: fonts do not move under us
-    return c;
+    static Configuracion cfg;
+    return cfg.c;
 }
 
 bool hasFamily(FcPattern* p, const char* family) {

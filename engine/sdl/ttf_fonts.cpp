@@ -374,6 +374,19 @@ SDL_Surface* TtfFonts::rasterize(const std::string& original, float size, float 
     return out;
 }
 
+std::optional<char32_t> TtfFonts::missingGlyph(const std::string& s) {
+    text::decodeUtf8(s, cps_);
+    for (const text::CodePoint& c : cps_)
+        if (c.cp != '\n' && faceFor(c.cp, text::scriptOf(c.cp), -1) < 0) {
+            // joiners and marks of direction are meant to draw nothing
+            const bool invisible = c.cp == 0xAD || (c.cp >= 0x200B && c.cp <= 0x200F) ||
+                                   (c.cp >= 0x2060 && c.cp <= 0x206F) || (c.cp >= 0xFE00 && c.cp <= 0xFE0F) ||
+                                   c.cp == 0xFEFF;
+            if (!invisible) return c.cp;
+        }
+    return std::nullopt;
+}
+
 std::vector<std::string> TtfFonts::facesFor(std::string_view s) {
     std::vector<text::CodePoint> cps;
     text::decodeUtf8(s, cps);

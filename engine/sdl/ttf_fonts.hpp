@@ -42,7 +42,8 @@ public:
     void setPixelScale(float scale) { scale_ = scale > 0 ? scale : 1; }
     float pixelScale() const { return scale_; }
     // Ideographs are drawn in the forms of the language shown ("ja", "ko", "zh-Hans", "zh-Hant").
-    void setLanguage(std::string_view code);
+    void setLanguage(std::string_view code) override;
+    std::optional<char32_t> missingGlyph(const std::string& text) override;
 
     Vec2 measure(const std::string& text, float size, float wrapWidth) override;
     SDL_Surface* rasterize(const std::string& text, float size, float wrapWidth, Align align,

@@ -14,6 +14,7 @@ void Juego::traducir(const std::string& code) {
     // 1.
     idioma = code;
     idioma = vocabulario(textos, code, ajustes.nombretienda);
+    eng.fonts().setLanguage(idioma);  // ideographs in this language's forms, its line breaks
     // 2-7. the screens built at start-up
     objpausa->traducir(idioma);
     objscreenplayers->traducir();

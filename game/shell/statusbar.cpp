@@ -79,6 +79,9 @@ StatusBar::StatusBar(Juego& juego) : capa(juego.gstatusbar), juego_(juego) {
     nivel = &textoIzquierda(*capa, izquierda + kMargen, kFila, 20);
     nombre = &eng::newText(*capa, "", juego._W / 2, kFila, 20);
     clase = &eng::newText(*capa, "", juego._W / 2, kFila, 20);
+    nivel->name = "objstatus.nivel";
+    nombre->name = "objstatus.nombre";
+    clase->name = "objstatus.clase";
     clase->alpha = 0;
     bestscore = &eng::newText(*capa, "", derecha - kMargen, kFila, 20);
     bestscore->anchorX = 1;

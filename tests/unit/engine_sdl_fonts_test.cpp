@@ -144,6 +144,8 @@ TEST(TextRuns, MixedDirectionsAreSetInReadingOrder) {
     // the brackets stay right to left around the number (the shaper mirrors them), so it reads
     // "(5)" at the line's right end
     EXPECT_EQ(visual("(5) نقاط"), (V{"نقاط", ") ", "5", "("}));
+    // a number sign reads before its number, so it stands at the number's right
+    EXPECT_EQ(visual("[لاعب #2]"), (V{"]", "2", "لاعب #", "["}));
 }
 
 // Where lines may end: after spaces, between ideographs, never before a closing stop nor
