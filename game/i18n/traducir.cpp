@@ -1,6 +1,7 @@
 // The language switch: refills the vocabulary and puts the screens that stay alive into it,
 // with the sizes each language needs.
 #include "game/players/editarjugador.hpp"
+#include "game/players/jugador.hpp"
 #include "game/players/pantallajugadores.hpp"
 #include "game/rules/marcador.hpp"
 #include "game/shell/juego.hpp"
@@ -23,6 +24,11 @@ void Juego::traducir(const std::string& code) {
     marcador->traducir(idioma);
     // 8.
     traducirinstrucciones();
+    // 9. the class names of the players, as the ranking and the rows show them
+    for (int i = 1; i <= kJugadoresLocales; ++i) {
+        Jugador& p = jugadores[size_t(i)];
+        p.status = getStatus(p.bestlevel, double(p.bestscore), textos).nombre;
+    }
 }
 
 void Juego::traducirinstrucciones() {

@@ -1,29 +1,14 @@
-// Which language a device code selects, and the fill of the table for it.
-#include "game/i18n/textos.hpp"
-#include "game/i18n/lenguas.hpp"
-
+// The fill of the table for a language code: English first, then the language's own texts.
 #include <string_view>
 #include <utility>
-#include <vector>
+
+#include "game/i18n/idiomas.hpp"
+#include "game/i18n/lenguas.hpp"
+#include "game/i18n/textos.hpp"
 
 namespace zelmor {
 
 namespace {
-struct Lengua {
-    const char* canonical;
-    std::vector<const char*> codes;
-};
-const std::vector<Lengua>& lenguas() {
-    static const std::vector<Lengua> l = {
-        {"es", {"es", "es-ES", "es-419", "es-US"}}, {"fr", {"fr", "fr-FR"}},
-        {"de", {"de", "de-DE"}}, {"it", {"it", "it-IT"}}, {"pt", {"pt", "pt-PT", "pt-BR"}},
-        {"nl", {"nl", "nl-NL"}}, {"pl", {"pl", "pl-PL"}}, {"el", {"el", "el-GR"}},
-        {"tr", {"tr", "tr-TR"}}, {"ru", {"ru", "ru-RU"}}, {"ja", {"ja", "ja-JP"}},
-        {"zh-Hans", {"zh-Hans", "zh", "zh-HANS", "zh-CN"}}, {"zh-Hant", {"zh-Hant", "zh-HANT", "zh-TW"}},
-        {"ko", {"ko", "ko-KR"}}, {"ar", {"ar"}}, {"th", {"th"}},
-    };
-    return l;
-}
 // Writes a language's own texts over the English; "%s" in a text is the store's name.
 void llenarLengua(Textos& textos, std::string_view canonical, const std::string& nombretienda) {
     for (const LenguaTraducida& lengua : lenguasTraducidas()) {
@@ -40,13 +25,10 @@ void llenarLengua(Textos& textos, std::string_view canonical, const std::string&
 std::string vocabulario(Textos& textos, const std::string& code, const std::string& nombretienda) {
     textos.clear();
     llenarIngles(textos, nombretienda);
-    for (const auto& lengua : lenguas())
-        for (const char* c : lengua.codes)
-            if (code == c) {
-                llenarLengua(textos, lengua.canonical, nombretienda);
-                return lengua.canonical;
-            }
-    return code;
+    const std::optional<std::string> lengua = canonico(code);
+    if (!lengua) return code;
+    llenarLengua(textos, *lengua, nombretienda);
+    return *lengua;
 }
 
 }  // namespace zelmor

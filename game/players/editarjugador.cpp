@@ -1,5 +1,6 @@
 // Building the edit screen with its text field; naming, renaming and deleting a slot.
 #include "game/players/editarjugador.hpp"
+#include "game/i18n/tamanos.hpp"
 
 #include <initializer_list>
 #include <string>
@@ -21,12 +22,6 @@ constexpr float kAnchoPanel = 290, kArribaPanel = 18, kAbajoPanel = 335;
 constexpr float kYTitulo = 52, kYEtiqueta = 103, kYCampo = 145, kYDescripcion = 222, kYBotones = 292;
 constexpr float kAnchoCampo = 240;
 constexpr float kAnchoDescripcion = 250;
-
-bool es(const std::string& idioma, std::initializer_list<const char*> codigos) {
-    for (const char* c : codigos)
-        if (idioma == c) return true;
-    return false;
-}
 
 }  // namespace
 
@@ -107,7 +102,7 @@ EditarJugador::~EditarJugador() { juego_.eng.timers().cancel(tmrseguir_); }
 void EditarJugador::ponerTitulo() {
     const std::string& idioma = juego_.idioma;
     titulo->text = juego_.textos[12] + " #" + std::to_string(slot_);
-    titulo->fontSize = es(idioma, {"ru", "el"}) ? 25 : idioma == "ja" ? 32 : 42;
+    titulo->fontSize = tamano(Elemento::TituloEditarJugador, idioma);
     encajar(*titulo, kAnchoPanel - 20);
 }
 
@@ -199,8 +194,7 @@ void EditarJugador::traducir() {
     etiqueta->text = j.textos[17];
     descripcion->text = j.textos[slot_ == 1 ? 43 : 42];
     botondelete->cambiarTexto(j.textos[13]);
-    botondelete->aumentarTamTexto();
-    if (j.idioma == "el") botondelete->disminuirTamTexto(10);
+    botondelete->tamTextoMenos(tamano(Elemento::BotonDelete, j.idioma));
     botonok->cambiarTexto(j.textos[8]);
     botonok->aumentarTamTexto();
 }

@@ -1,5 +1,6 @@
 // Building the players screen, its labels and selector, and what its rows and buttons do.
 #include "game/players/pantallajugadores.hpp"
+#include "game/i18n/tamanos.hpp"
 
 #include <initializer_list>
 #include <string>
@@ -25,12 +26,6 @@ constexpr float kYTitulo = 52;
 constexpr float kYPrimeraFila = 98, kPasoFila = 38;
 constexpr float kAnchoFila = 260, kAltoFila = 34;
 constexpr float kYBotones = 440;
-
-bool es(const std::string& idioma, std::initializer_list<const char*> codigos) {
-    for (const char* c : codigos)
-        if (idioma == c) return true;
-    return false;
-}
 
 }  // namespace
 
@@ -91,7 +86,7 @@ float PantallaJugadores::yFila(int fila) const { return kYPrimeraFila + float(fi
 
 void PantallaJugadores::atualizaScreenPlayers() {
     Juego& j = juego_;
-    const bool escrituraDensa = es(j.idioma, {"ja", "ko", "zh-Hans", "zh-Hant", "zh", "el", "ru"});
+    const float tamNombres = tamano(Elemento::NombresLista, j.idioma);
     for (int i = 1; i <= kJugadoresLocales; ++i) {
         eng::Node& t = *filas[size_t(i)].etiqueta;
         const std::string& nombre = j.jugadores[size_t(i)].nombre;
@@ -105,7 +100,7 @@ void PantallaJugadores::atualizaScreenPlayers() {
             t.text = "[" + j.textos[9] + " #" + std::to_string(i) + "]";
             t.color = kEtiquetaLibre;
         }
-        t.fontSize = escrituraDensa ? 18 : 30;
+        t.fontSize = tamNombres;
         encajar(t, kAnchoFila - 14);
     }
     j.eng.tweens().cancelAll(*selector);
@@ -172,13 +167,12 @@ void PantallaJugadores::traducir() {
     Juego& j = juego_;
     const std::string& idioma = j.idioma;
     titulo->text = j.textos[10];
-    titulo->fontSize = es(idioma, {"el", "ja"}) ? 32 : es(idioma, {"es", "pt"}) ? 38 : 42;
+    titulo->fontSize = tamano(Elemento::TituloJugadores, idioma);
     encajar(*titulo, kAnchoPanel - 20);
     botonok->cambiarTexto(j.textos[8]);
     botonok->aumentarTamTexto();
     botonedit->cambiarTexto(j.textos[7]);
-    botonedit->aumentarTamTexto();
-    if (es(idioma, {"ru", "el"})) botonedit->disminuirTamTexto(10);
+    botonedit->tamTextoMenos(tamano(Elemento::BotonEdit, idioma));
 }
 
 void Juego::seleccionarJugadores() { objscreenplayers->seleccionarJugadores(); }

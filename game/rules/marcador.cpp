@@ -1,5 +1,6 @@
 // Building the scoreboard and its pennant and strips, and their animations.
 #include "game/rules/marcador.hpp"
+#include "game/i18n/tamanos.hpp"
 
 #include "game/shell/juego.hpp"
 #include "game/ui/encajar.hpp"
@@ -146,16 +147,12 @@ void Marcador::alertarecordtiempo(const std::string& titulo, float size, const s
 
 void Marcador::traducir(const std::string& idioma) {
     textogameover->text = juego_.textos[117];
-    textogameover->fontSize = (idioma == "ru" || idioma == "ja") ? 34 : 44;
+    textogameover->fontSize = tamano(Elemento::TextoGameOver, idioma);
     encajar(*textogameover, kAnchoPennant);
 }
 
 void Marcador::traducirinstrucciones(const std::string& idioma) {
-    float size = kSizePuntos;
-    if (idioma == "ru" || idioma == "el") size = 23;
-    else if (idioma == "ja") size = 30;
-    else if (idioma == "ar") size = 28;
-    nivel->fontSize = size;
+    nivel->fontSize = tamano(Elemento::NivelMarcador, idioma);
 }
 
 }  // namespace zelmor

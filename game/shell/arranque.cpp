@@ -2,6 +2,7 @@
 #include <ctime>
 
 #include "game/board/tablero.hpp"
+#include "game/i18n/idiomas.hpp"
 #include "game/online/instalacion.hpp"
 #include "game/shell/juego.hpp"
 #include "game/ui/teclado.hpp"
@@ -54,7 +55,7 @@ void Juego::arrancar() {
 
     // 4. the layers in their order; the language code; December; promotion addresses
     crearCapas(*this, eng.root());
-    idioma = idiomadispositivo;
+    idioma = idiomaDeArranque(idiomadispositivo);
     {
         const std::time_t t = std::time_t(eng.platform().wallClockSeconds());
         std::tm local{};
@@ -64,6 +65,7 @@ void Juego::arrancar() {
 
     // 5. the vocabulary in English; the chosen language is applied at application start
     vocabulario(textos, "en", ajustes.nombretienda);
+    listaidiomas = listaIdiomas(textos);
 
     // 6. game constants and run-state defaults
     _xinicio = 0;

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "game/board/tablero.hpp"
+#include "game/i18n/idiomas.hpp"
 #include "game/rules/marcador.hpp"
 #include "game/shell/juego.hpp"
 #include "game/shell/menu.hpp"
@@ -152,12 +153,19 @@ std::optional<std::string> consultar(const Juego& j, const std::string& nombre) 
     if (nombre == "urlbanner") return j.promo.urlbanner;
     if (nombre == "bannerfile") return j.promo.bannerfile;
     if (nombre == "nombretienda") return j.ajustes.nombretienda;
+    // where the chooser stands and the name it shows
+    if (nombre == "ididioma") return num(posicionIdioma(j.idioma));
+    if (nombre == "nombreidioma") return j.listaidiomas.empty() ? std::string() : j.listaidiomas[size_t(posicionIdioma(j.idioma) - 1)];
     if (nombre == "nombregamecenter") return j.ajustes.nombregamecenter;
 
     std::string base, campo;
     int indice = -1;
     if (!partir(nombre, base, indice, campo)) return std::nullopt;
     if (base == "textos" && indice >= 1 && indice <= Textos::kSize && campo.empty()) return j.textos[indice];
+    if (base == "listaidiomas" && indice >= 1 && indice <= int(j.listaidiomas.size()) && campo.empty())
+        return j.listaidiomas[size_t(indice - 1)];
+    if (base == "codigosidiomas" && indice >= 1 && indice <= int(codigosidiomas.size()) && campo.empty())
+        return std::string(codigosidiomas[size_t(indice - 1)]);
     if (base == "fallos" && indice >= 1 && indice <= 2 && campo.empty()) return num(j.fallos[size_t(indice)]);
     if (base == "jugadores" && indice >= 1 && indice <= 16 && !campo.empty())
         return campoJugador(j.jugadores[size_t(indice)], campo);

@@ -61,6 +61,7 @@ public:
     int random(int a, int b) { return aleatorio.random(a, b); }
 
     Textos textos;
+    std::vector<std::string> listaidiomas;  // the chooser's names, in the order of `codigosidiomas`
     AjustesPlataforma ajustes;
     Promocion promo;
     ModuloTablero tablero;  // the board module's current size and colour

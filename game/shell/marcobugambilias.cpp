@@ -1,5 +1,6 @@
 // Building the ranking frame, its signboards' moves, and its two controls.
 #include "game/shell/marcobugambilias.hpp"
+#include "game/i18n/tamanos.hpp"
 
 #include "game/shell/juego.hpp"
 #include "game/ui/boton.hpp"
@@ -81,8 +82,7 @@ void MarcoBugambilias::menearCopa() {
 }
 
 void MarcoBugambilias::aplicarTamanoTitulo() {
-    const std::string& idioma = juego_.idioma;
-    titulo->fontSize = idioma == "el" || idioma == "ja" ? 29 : 34;
+    titulo->fontSize = tamano(Elemento::TituloRanking, juego_.idioma);
 }
 
 bool MarcoBugambilias::tocarCopa(const eng::TouchEvent& e) {

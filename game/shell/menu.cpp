@@ -1,5 +1,6 @@
 // Building the main menu, showing and hiding it, and what its controls do.
 #include "game/shell/menu.hpp"
+#include "game/i18n/tamanos.hpp"
 
 #include <initializer_list>
 #include <tuple>
@@ -20,17 +21,9 @@ constexpr float kRadio = 12;
 constexpr float kSubidaSinTimeAttack = 58;  // the free edition closes the gap of its hidden button
 constexpr float kSubidaSinRanking = 57;     // Settings takes the hidden Ranking's place
 
-bool es(const std::string& idioma, std::initializer_list<const char*> codigos) {
-    for (const char* c : codigos)
-        if (idioma == c) return true;
-    return false;
-}
-
 // Greek and Russian labels are long: their players get wider buttons, chosen once at start-up
 // (the device may report the region too).
-float anchoBotonesPara(const std::string& idioma) {
-    return es(idioma, {"el", "el-GR", "ru", "ru-RU"}) ? 200 : 180;
-}
+float anchoBotonesPara(const std::string& idioma) { return tamano(Elemento::AnchoBotonesMenu, idioma); }
 
 }  // namespace
 
@@ -263,21 +256,19 @@ void Menu::animarNombre() {
 }
 
 void Menu::aplicarTamanoNombre() {
-    nombrejugador->fontSize = es(juego_.idioma, {"ja", "ko", "zh-Hans", "zh-Hant", "zh", "el", "ru"}) ? 18 : 26;
+    nombrejugador->fontSize = tamano(Elemento::NombrePlaca, juego_.idioma);
 }
 
 void Menu::traducir() {
     Juego& j = juego_;
     const std::string& idioma = j.idioma;
-    const std::pair<Boton*, int> etiquetas[] = {{botonplay.get(), 1}, {botontimeattack.get(), 2}, {botonranking.get(), 3}};
-    for (auto [boton, n] : etiquetas) {
+    const std::tuple<Boton*, int, Elemento> etiquetas[] = {{botonplay.get(), 1, Elemento::BotonPlay},
+                                                           {botontimeattack.get(), 2, Elemento::BotonTimeAttack},
+                                                           {botonranking.get(), 3, Elemento::BotonRanking}};
+    for (auto [boton, n, elemento] : etiquetas) {
         boton->cambiarTexto(j.textos[n]);
-        boton->aumentarTamTexto();
+        boton->tamTextoMenos(tamano(elemento, idioma));
     }
-    if (es(idioma, {"el", "zh-Hans"})) botonplay->disminuirTamTexto(6);
-    if (es(idioma, {"el", "es", "pt"})) botonranking->disminuirTamTexto(3);
-    if (es(idioma, {"es", "fr", "it", "pt", "ru", "ja", "ar"})) botontimeattack->disminuirTamTexto(5);
-    if (idioma == "el") botontimeattack->disminuirTamTexto(15);
     if (j.jugadorseleccionado == 1 && j.jugadores[1].nombre.empty()) nombrejugador->text = j.textos[18];
 }
 

@@ -1,5 +1,6 @@
 // Building the status bar, refreshing it for the selected player, and its name-class cross-fade.
 #include "game/shell/statusbar.hpp"
+#include "game/i18n/tamanos.hpp"
 
 #include <algorithm>
 
@@ -21,13 +22,6 @@ constexpr float kMargen = 5;
 constexpr float kAnchoCentro = 112;  // room of the name (or class) between level and best score
 constexpr eng::Color kBlanco{255, 255, 255, 255};
 constexpr eng::Color kCasiNegro{10, 10, 10, 255};
-
-// The scripts whose names and classes want a smaller face.
-bool letrasApretadas(const std::string& idioma) {
-    for (const char* c : {"ja", "ko", "zh-Hans", "zh-Hant", "zh", "el", "ru"})
-        if (idioma == c) return true;
-    return false;
-}
 
 // A long name or a big score would run into its neighbour: it shrinks to its own room instead.
 void caberEn(eng::Node& t, float ancho) {
@@ -158,11 +152,10 @@ void StatusBar::mostrarNombre() {
 
 void StatusBar::aplicarTamanos() {
     const std::string& idioma = juego_.idioma;
-    nivel->fontSize = idioma == "ru" || idioma == "el" ? 17 : idioma == "ja" ? 18 : 20;
-    const bool grande = letrasApretadas(idioma);
+    nivel->fontSize = tamano(Elemento::NivelStatus, idioma);
     for (eng::Node* t : {nombre, clase}) {
-        t->fontSize = grande ? 16 : 22;
-        t->y = grande ? 20 : 18;
+        t->fontSize = tamano(Elemento::NombreStatus, idioma);
+        t->y = tamano(Elemento::YNombreStatus, idioma);
     }
 }
 

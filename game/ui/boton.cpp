@@ -138,6 +138,11 @@ void Boton::aumentarTamTexto() {
     }
 }
 
+void Boton::tamTextoMenos(float d) {
+    aumentarTamTexto();
+    if (d > 0) disminuirTamTexto(d);
+}
+
 void Boton::animar() {
     brillo->capa.visible = true;
     brillo->animar();

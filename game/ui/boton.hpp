@@ -63,6 +63,7 @@ public:
     void actualizaGfx() { cambiaGfx(); }
     void disminuirTamTexto(float d);       // both texts at `tamoriginal` - d
     void aumentarTamTexto();               // both texts at `tamoriginal`, placed for the language
+    void tamTextoMenos(float d);           // restored when d is 0, else d smaller
     void animar();                         // the button's own sparkles, 100 steps
     void pararanimacion();
     void fondoalpha(float a);              // opacity of the rounded rectangle

@@ -1,5 +1,6 @@
 // Building the pause screen; pausing and resuming a level, leaving the run, the sound switch.
 #include "game/ui/pausa.hpp"
+#include "game/i18n/tamanos.hpp"
 
 #include "game/board/tablero.hpp"
 #include "game/rules/marcador.hpp"
@@ -160,17 +161,12 @@ void Pausa::cambiarsonido() {
 
 void Pausa::traducir(const std::string& idioma) {
     titulo->text = juego_.textos[25];
-    titulo->fontSize = idioma == "el" ? 25 : 40;
+    titulo->fontSize = tamano(Elemento::TituloPausa, idioma);
     encajar(*titulo, kAnchoPanel - 20);
     botonexit->cambiarTexto(juego_.textos[16]);
     botonresume->cambiarTexto(juego_.textos[23]);
-    botonexit->aumentarTamTexto();
-    botonresume->aumentarTamTexto();
-    if (idioma == "ru") botonresume->disminuirTamTexto(10);
-    if (idioma == "el") {
-        botonresume->disminuirTamTexto(4);
-        botonexit->disminuirTamTexto(4);
-    }
+    botonexit->tamTextoMenos(tamano(Elemento::BotonExit, idioma));
+    botonresume->tamTextoMenos(tamano(Elemento::BotonResume, idioma));
 }
 
 }  // namespace zelmor
