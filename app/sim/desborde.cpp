@@ -30,7 +30,8 @@ Caja cajaDe(const eng::Node& n) {
     return c;
 }
 
-// What the text stands on: a picture or panel drawn before it that holds its centre. In the
+// What the text stands on: a picture or panel at its own scale drawn before it that holds its
+// centre. In the
 // text's own group the smallest such box counts, drawn or not (a button's own rectangle, inside
 // its board's picture with the picture's margins around it); further out, the nearest drawn one.
 const eng::Node* soporte(const eng::Node& texto, const Caja& caja) {
@@ -46,6 +47,7 @@ const eng::Node* soporte(const eng::Node& texto, const Caja& caja) {
             if (h.kind() != eng::Kind::Image && h.kind() != eng::Kind::Rect) continue;
             if (!propio && (!h.visible || h.alpha <= 0)) continue;
             if (h.kind() == eng::Kind::Image && h.image == "vacio.png") continue;  // the empty picture
+            if (h.xScale != 1 || h.yScale != 1) continue;  // a picture that grows and shrinks is no box
             const Caja c = cajaDe(h);
             if (c.ancho() <= 4 || c.alto() <= 4 || !c.tiene(cx, cy)) continue;
             if (!propio) return &h;

@@ -11,8 +11,8 @@
 namespace sim {
 
 // One line a fault, `"TEXT" REASON`, back to front. A text's box is the picture or panel it
-// stands on (a button's board: the nearest picture or rectangle drawn before it, in its group or
-// an enclosing one, that holds its centre), else the screen; a text that wraps also fails when
+// stands on (a button's board: the nearest picture or rectangle at its own scale drawn before it,
+// in its group or an enclosing one, that holds its centre), else the screen; a text that wraps also fails when
 // one of its words (for `idioma`'s rules of line breaks) is wider than its wrap width: it would
 // be cut between letters. `seVe` says
 // whether a player can see a node.

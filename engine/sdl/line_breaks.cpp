@@ -18,9 +18,18 @@ void lineBreaks(std::string_view paragraph, const std::string& language, std::ve
     const std::string lang = language.substr(0, language.find('-'));
     set_linebreaks_utf8(reinterpret_cast<const utf8_t*>(paragraph.data()), paragraph.size(),
                         lang.empty() ? nullptr : lang.c_str(), brks.data());
-    // brks[i] says whether a line may end after byte i
-    for (size_t i = 0; i + 1 < paragraph.size(); ++i)
-        if (brks[i] == LINEBREAK_ALLOWBREAK || brks[i] == LINEBREAK_MUSTBREAK) out.push_back(i + 1);
+    // brks[i] says whether a line may end after byte i. Korean is written with spaces between
+    // words and keeps each word whole, though the rules would let it break between syllables.
+    const bool palabrasEnteras = lang == "ko";
+    for (size_t i = 0; i + 1 < paragraph.size(); ++i) {
+        if (brks[i] != LINEBREAK_ALLOWBREAK && brks[i] != LINEBREAK_MUSTBREAK) continue;
+        if (palabrasEnteras && paragraph[i] != ' ' && paragraph[i + 1] != ' ') {
+            const unsigned char antes = static_cast<unsigned char>(paragraph[i]);
+            const unsigned char despues = static_cast<unsigned char>(paragraph[i + 1]);
+            if (antes >= 0x80 && despues >= 0x80) continue;  // inside a word of letters (Hangul)
+        }
+        out.push_back(i + 1);
+    }
 }
 
 }  // namespace eng::text

@@ -1,6 +1,6 @@
 // Where a wrapped line may end, by the Unicode line-breaking rules as libunibreak implements
 // them: after spaces, between ideographs and kana (written without spaces), never before a
-// closing stop or bracket, nor inside a number.
+// closing stop or bracket, nor inside a number; Korean words stay whole.
 #pragma once
 #include <cstddef>
 #include <string>

@@ -5,6 +5,7 @@
 #include "game/rules/numeros.hpp"
 #include "game/shell/juego.hpp"
 #include "game/shell/statusbar.hpp"
+#include "game/ui/ayuda.hpp"
 
 namespace zelmor {
 
@@ -46,6 +47,7 @@ void Juego::play() {
     gstatusbar->visible = true;
     fallos = {};
     ayuda3mostrada = false;
+    ayuda->nuevaPartida();
     yasemovio = false;
     tiempomejorado = false;
     // 6.

@@ -51,9 +51,7 @@ void Juego::tictacnivel() {
         if (_tmrayudaactivo) {
             if (!timeattack && t.nivel < 50 && t.tiempo > 5) {
                 eng.timers().cancel(tmrayuda);
-                tmrayuda = eng.timers().after(retrasoPista(t.nivel), [this] {
-                    if (!juegodetenido && tablero1) tablero1->mostrarflechas();
-                });
+                tmrayuda = eng.timers().after(retrasoPista(t.nivel), [this] { ayudaconflechas(); });
             }
             _tmrayudaactivo = false;
         }

@@ -4,8 +4,6 @@
 
 namespace zelmor {
 
-void Juego::mostrarayuda3() { ayuda3mostrada = true; }
-void Juego::PlayAyuda5() {}
 void Juego::PerderHerradura() { play("lanzamiento.mp3"); }
 void Juego::actualizarVersion() {}
 void Juego::preparaRanking() {}

@@ -131,13 +131,14 @@ public:
     void seleccionarJugadores();                             // players screens (game/players)
     void mostrarmenu();                                      // the main menu (game/shell/pantallas)
     void hacerpausa();                                       // the pause screen
+    void mostrarayuda3();                                    // help overlays (game/ui/ayuda)
+    void PlayAyuda5();
+    void ayudaconflechas();
     void traducir(const std::string& code);                  // the language switch (game/i18n)
     void traducirinstrucciones();
 
     // ---- Seams: where later screens and services plug in (game/shell/costuras.cpp). ----
     bool avisarversion = false;                              // a version notice is due
-    void mostrarayuda3();                                    // help and tutorial
-    void PlayAyuda5();
     void PerderHerradura();                                  // the falling horseshoe
     void showbannerextra();                                  // adverts (game/shell/servicios.cpp)
     void ocultarbanner2();

@@ -5,6 +5,7 @@
 
 #include "game/players/editarjugador.hpp"
 #include "game/ui/aviso.hpp"
+#include "game/ui/ayuda.hpp"
 #include "game/players/pantallajugadores.hpp"
 #include "game/rules/marcador.hpp"
 #include "game/shell/menu.hpp"
@@ -38,6 +39,7 @@ void Pantallas::construirPantallas(Juego& juego) {
     destellos = std::make_unique<Destellos>(juego);
     tarjeta = std::make_unique<TarjetaNivel>(juego, 1, 45);
     teclado = std::make_unique<Teclado>(juego);
+    ayuda = std::make_unique<Ayuda>(juego);
     menu->mostrarmenu();
 }
 

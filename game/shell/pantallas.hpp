@@ -19,6 +19,7 @@ class Brillos;
 class Destellos;
 class Aviso;
 class Teclado;
+class Ayuda;
 
 struct Pantallas {
     Pantallas();
@@ -36,6 +37,7 @@ struct Pantallas {
     std::unique_ptr<Destellos> destellos;      // the glint pool
     std::unique_ptr<Aviso> aviso;              // the alerts, in the game's style, over everything
     std::unique_ptr<Teclado> teclado;          // the keyboard's and controller's cursor and focus
+    std::unique_ptr<Ayuda> ayuda;              // the help overlays, built when they open
 
     // The scenery of start-up step 4, then steps 10 to 12: builds the screens in their order,
     // then shows the menu.

@@ -1,10 +1,11 @@
 // Building the pause screen; pausing and resuming a level, leaving the run, the sound switch.
 #include "game/ui/pausa.hpp"
-#include "game/i18n/tamanos.hpp"
 
 #include "game/board/tablero.hpp"
+#include "game/i18n/tamanos.hpp"
 #include "game/rules/marcador.hpp"
 #include "game/shell/juego.hpp"
+#include "game/ui/ayuda.hpp"
 #include "game/ui/boton.hpp"
 #include "game/ui/encajar.hpp"
 #include "game/ui/tarjeta.hpp"
@@ -116,7 +117,8 @@ void Pausa::resume() {
         j.tarjeta->capa->visible = true;
         j.tarjeta->activar(true);
     }
-    j.juegodetenido = false;
+    // a help overlay still open keeps the level halted until it closes
+    j.juegodetenido = j.ayuda && j.ayuda->abierta();
 }
 
 void Pausa::exit() {
@@ -127,6 +129,7 @@ void Pausa::exit() {
     capa->visible = false;
     j.pararrelojes();
     pausados_.clear();
+    if (j.ayuda) j.ayuda->borrarAyuda();
     if (j.tablero1) {
         j.tablero1->borrarayuda();
         j.tablero1.reset();

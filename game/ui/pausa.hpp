@@ -40,6 +40,10 @@ public:
     // The sound on or off, with the pictures of every sound button that exists.
     void cambiarsonido();
 
+    // A timer of the run held by someone else (a help overlay closed while paused) that Resume
+    // is to release with the pause's own.
+    void retener(eng::TimerHandle h) { pausados_.push_back(h); }
+
     // The language switch: title and buttons' texts and sizes.
     void traducir(const std::string& idioma);
 

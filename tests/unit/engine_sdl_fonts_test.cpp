@@ -169,6 +169,7 @@ TEST(LineBreaks, FollowTheLanguagesRules) {
     EXPECT_EQ(pieces("新記録！", "ja"), (V{"新", "記", "録！"}));
     EXPECT_EQ(pieces("「L」の形", "ja"), (V{"「L」", "の", "形"}));
     EXPECT_EQ(pieces("游戏结束。好", "zh-Hans"), (V{"游", "戏", "结", "束。", "好"}));
+    EXPECT_EQ(pieces("하얀 칸을 모두 칠하세요!", "ko"), (V{"하얀 ", "칸을 ", "모두 ", "칠하세요!"}));
     EXPECT_EQ(pieces("", "ja"), V{""});
 }
 

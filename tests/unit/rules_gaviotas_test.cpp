@@ -15,7 +15,9 @@ TEST(Gaviotas, ComeBackAtGameOverAndOnExit) {
     j.avanzar(300);
     j->play();
     EXPECT_FALSE(oir);
-    j.avanzar(49000);  // 3 s before the clock starts, then its 45 s
+    j.avanzar(2100);   // the rule card of the run's first level, closed at once
+    j.tap(275, 143);
+    j.avanzar(46900);  // 3 s before the clock starts, then its 45 s
     ASSERT_EQ(j->fasejuego, kTiempoAgotado);
     EXPECT_TRUE(oir);
 

@@ -11,7 +11,9 @@ TEST(OtraPartida, HasItsScoreboardAndStatusBarAtFullOpacity) {
     prueba::JuegoDePrueba j;
     j.avanzar(300);
     j->play();
-    j.avanzar(49000);
+    j.avanzar(2100);  // the rule card of the run's first level, closed at once
+    j.tap(275, 143);
+    j.avanzar(46900);
     ASSERT_EQ(j->fasejuego, kTiempoAgotado);
     j.avanzar(1100);
     j.tap(160, 240);  // no record: a new run follows
