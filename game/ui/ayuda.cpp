@@ -1,6 +1,10 @@
 // Building the help overlays, the lesson's timeline, and closing them.
 #include "game/ui/ayuda.hpp"
 
+#include <string>
+#include <tuple>
+#include <utility>
+
 #include "engine/touch.hpp"
 #include "game/board/tablero.hpp"
 #include "game/i18n/tamanos.hpp"
@@ -109,16 +113,22 @@ void Ayuda::crearAyuda() {
     velo.onTouch = [](eng::Node&, const eng::TouchEvent&) { return true; };
     imagen(*gayuda, "caballopensando.png", 175, 168, 0.5f, 0.5f, W - 60, H - 78);
 
-    // the lesson, bottom to top
-    gayuda3 = &eng::newGroup(*gayuda);
-    gayuda3->name = "gayuda3";
-    imagen(*gayuda3, "dialeg.png", 305, 320, 1, 1, 305, H - 130);
-    objayuda.closewindow3 = &imagen(*gayuda3, "closewindow.png", 45, 45, 0.5f, 0.5f, W - 55, H - 430);
-    objayuda.closewindow3->name = "objayuda.closewindow3";
-    objayuda.closewindow3->hitTestable = true;
-    objayuda.closewindow3->onTouch = [this](eng::Node&, const eng::TouchEvent& e) {
-        return cerrar(e, juego_.eng.now() - abiertaDesde_ < kCierreBloqueado);
+    // a speech bubble and its close button, the start of each of the two groups
+    auto burbuja = [&](const char* nombre, float alto, float abajo, float xCierre, float yCierre, bool leccion) {
+        eng::Node& g = eng::newGroup(*gayuda);
+        g.name = nombre;
+        imagen(g, "dialeg.png", 305, alto, 1, 1, 305, H - abajo);
+        eng::Node& cierre = imagen(g, "closewindow.png", 45, 45, 0.5f, 0.5f, xCierre, yCierre);
+        cierre.name = std::string("objayuda.closewindow") + (leccion ? "3" : "5");
+        cierre.hitTestable = true;
+        cierre.onTouch = [this, leccion](eng::Node&, const eng::TouchEvent& e) {
+            return cerrar(e, leccion && juego_.eng.now() - abiertaDesde_ < kCierreBloqueado);
+        };
+        return std::pair{&g, &cierre};
     };
+
+    // the lesson, bottom to top
+    std::tie(gayuda3, objayuda.closewindow3) = burbuja("gayuda3", 320, 130, W - 55, H - 430, true);
     objayuda.fondoanimacion = &imagen(*gayuda3, "fondoanim.png", 300, 276, 0.5f, 0.5f, W / 2 - 10, H - 305);
     objayuda.texto3 = &eng::newText(*gayuda3, j.textos[61], W / 2 - 10, H - 400, tamano(Elemento::AyudaPista, j.idioma));
     objayuda.texto3->name = "objayuda.texto3";
@@ -137,13 +147,7 @@ void Ayuda::crearAyuda() {
     objayuda.mano3 = &imagen(*gayuda3, "mano2.png", 112, 89, 0.5f, 0.5f, W / 2 + 130, H - 195);
 
     // the rule card
-    gayuda5 = &eng::newGroup(*gayuda);
-    gayuda5->name = "gayuda5";
-    imagen(*gayuda5, "dialeg.png", 305, 220, 1, 1, 305, H - 135);
-    objayuda.closewindow5 = &imagen(*gayuda5, "closewindow.png", 45, 45, 0.5f, 0.5f, W - 45, H - 337);
-    objayuda.closewindow5->name = "objayuda.closewindow5";
-    objayuda.closewindow5->hitTestable = true;
-    objayuda.closewindow5->onTouch = [this](eng::Node&, const eng::TouchEvent& e) { return cerrar(e, false); };
+    std::tie(gayuda5, objayuda.closewindow5) = burbuja("gayuda5", 220, 135, W - 45, H - 337, false);
     objayuda.texto5 = &eng::newText(*gayuda5, j.textos[62], 35, H - 320, tamano(Elemento::AyudaRegla, j.idioma));
     objayuda.texto5->name = "objayuda.texto5";
     objayuda.texto5->color = {0, 0, 0, 255};
