@@ -9,6 +9,7 @@ dictionary in the distribution (Japanese, Chinese) are not spelled.
 """
 import os
 import re
+import shutil
 import subprocess
 import sys
 
@@ -28,6 +29,9 @@ def words(text):
 
 
 def main(po_dir):
+    if shutil.which("hunspell") is None:
+        print("hunspell is not installed: scripts/setup.sh test installs it and the dictionaries")
+        return 1
     failed = False
     for name in sorted(os.listdir(po_dir)):
         if not name.endswith(".po"):
