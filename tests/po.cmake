@@ -13,3 +13,6 @@ foreach(po ${PO_FILES})
 endforeach()
 add_test(NAME po.spelling
          COMMAND Python3::Interpreter ${CMAKE_CURRENT_LIST_DIR}/tools/ortografia.py ${CMAKE_SOURCE_DIR}/po)
+# The files the build must refuse, each with its reason.
+add_test(NAME po.refused
+         COMMAND Python3::Interpreter ${CMAKE_CURRENT_LIST_DIR}/tools/po_malos.py ${CMAKE_SOURCE_DIR}/po/po_a_cpp.py)
