@@ -6,8 +6,29 @@ set(ZELMOR_HOMEPAGE "https://zelmor.example" CACHE STRING "The game's web site, 
 
 set(_dist_src ${CMAKE_SOURCE_DIR}/dist)
 set(_dist_out ${CMAKE_BINARY_DIR}/dist)
-file(MAKE_DIRECTORY ${_dist_out} ${_dist_out}/screenshots)
-configure_file(${_dist_src}/zelmor.metainfo.xml.in ${_dist_out}/${ZELMOR_APP_ID}.metainfo.xml @ONLY)
+file(MAKE_DIRECTORY ${_dist_out} ${_dist_out}/screenshots ${_dist_out}/en)
+configure_file(${_dist_src}/zelmor.metainfo.xml.in ${_dist_out}/en/${ZELMOR_APP_ID}.metainfo.xml @ONLY)
+
+# The launcher and the software centre's entry in every language that translates their texts:
+# gettext's msgfmt takes them from the game's own PO files (their entries with no number).
+find_program(ZELMOR_MSGFMT msgfmt)
+file(GLOB _dist_po CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/po/*.po)
+set(_dist_desktop ${_dist_out}/zelmor.desktop)
+set(_dist_metainfo ${_dist_out}/${ZELMOR_APP_ID}.metainfo.xml)
+if(ZELMOR_MSGFMT)
+  add_custom_command(OUTPUT ${_dist_desktop}
+    COMMAND ${ZELMOR_MSGFMT} --desktop --template=${_dist_src}/zelmor.desktop -d ${CMAKE_SOURCE_DIR}/po -o ${_dist_desktop}
+    DEPENDS ${_dist_src}/zelmor.desktop ${_dist_po} ${CMAKE_SOURCE_DIR}/po/LINGUAS VERBATIM)
+  add_custom_command(OUTPUT ${_dist_metainfo}
+    COMMAND ${ZELMOR_MSGFMT} --xml --template=${_dist_out}/en/${ZELMOR_APP_ID}.metainfo.xml -d ${CMAKE_SOURCE_DIR}/po -o ${_dist_metainfo}
+    DEPENDS ${_dist_out}/en/${ZELMOR_APP_ID}.metainfo.xml ${_dist_po} ${CMAKE_SOURCE_DIR}/po/LINGUAS VERBATIM)
+else()  # without gettext the English ones
+  message(STATUS "msgfmt not found: the launcher and the metainfo are installed in English")
+  add_custom_command(OUTPUT ${_dist_desktop} COMMAND ${CMAKE_COMMAND} -E copy ${_dist_src}/zelmor.desktop ${_dist_desktop}
+                     DEPENDS ${_dist_src}/zelmor.desktop VERBATIM)
+  add_custom_command(OUTPUT ${_dist_metainfo} COMMAND ${CMAKE_COMMAND} -E copy ${_dist_out}/en/${ZELMOR_APP_ID}.metainfo.xml ${_dist_metainfo}
+                     DEPENDS ${_dist_out}/en/${ZELMOR_APP_ID}.metainfo.xml VERBATIM)
+endif()
 configure_file(${_dist_src}/zelmor.6.in ${_dist_out}/zelmor.6 @ONLY)
 set(ZELMOR_MAINTAINER "The Zelmor developers <developers@zelmor.example>" CACHE STRING
     "Who answers for the package: name <address>")
@@ -59,13 +80,13 @@ add_custom_command(
   VERBATIM)
 add_custom_target(zelmor_window_icon DEPENDS ${ZELMOR_WINDOW_ICON})
 add_custom_target(zelmor_dist ALL DEPENDS ${_icons} ${ZELMOR_WINDOW_ICON} ${_dist_out}/zelmor.6.gz
-                  ${_dist_out}/changelog.gz)
+                  ${_dist_out}/changelog.gz ${_dist_desktop} ${_dist_metainfo})
 add_dependencies(zelmor zelmor_window_icon)
 
 install(TARGETS zelmor RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY ${ZELMOR_ASSET_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/zelmor)
-install(FILES ${_dist_src}/zelmor.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${_dist_out}/${ZELMOR_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${_dist_desktop} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${_dist_metainfo} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${_icon_svg} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 install(FILES ${_dist_out}/zelmor.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 # the licence (in Debian's copyright format), where each picture, sound and font comes from

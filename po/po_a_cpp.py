@@ -4,10 +4,13 @@
 usage: po_a_cpp.py OUT.cpp FILE.po...
 
 Each entry's msgctxt is the text's number in the game's table and its msgid the English text;
-an empty or fuzzy msgstr is not a translation yet and is left out, so the English shows. A file
+an empty or fuzzy msgstr is not a translation yet and is left out, so the English shows. An entry
+with no msgctxt is a text of the desktop files (the launcher, the software centre's entry), which
+gettext's msgfmt puts into them; the game's table leaves it out. A file
 the game could not read right (no Language, a number out of the table, one number twice, a
 broken string) stops the build with FILE:LINE: reason.
 """
+import os
 import re
 import sys
 
@@ -39,8 +42,9 @@ def unquote(text, where):
     return "".join(out)
 
 
-def read_po(path):
-    """Returns (language, [(line, number, english, text)])."""
+def read_po(path, desktop=None):
+    """Returns (language, [(line, number, english, text)]); the desktop files' translated texts
+    are appended to `desktop` when it is given."""
     entries, cur, field, fuzzy = [], {}, None, False
 
     def close():
@@ -86,7 +90,11 @@ def read_po(path):
             m = re.search(r"^Language: *(\S+)$", msgstr, re.M)
             language = m.group(1).replace("_", "-") if m else None
             continue
-        if ctxt is None or not re.fullmatch(r"[0-9]+", ctxt) or not 1 <= int(ctxt) <= TABLE_SIZE:
+        if ctxt is None:
+            if msgstr and not is_fuzzy and desktop is not None:
+                desktop.append(msgstr)
+            continue
+        if not re.fullmatch(r"[0-9]+", ctxt) or not 1 <= int(ctxt) <= TABLE_SIZE:
             raise PoError(f"{where}: msgctxt must be the text's number, 1 to {TABLE_SIZE}")
         number = int(ctxt)
         if number in seen:
@@ -122,6 +130,16 @@ def main(argv):
     except (PoError, UnicodeDecodeError, OSError) as e:
         print(f"po: {e}", file=sys.stderr)
         return 1
+    # msgfmt finds the languages of the desktop files in LINGUAS: it must name every file
+    folder = os.path.dirname(files[0])
+    linguas = os.path.join(folder, "LINGUAS")
+    if os.path.exists(linguas):
+        with open(linguas, encoding="utf-8") as f:
+            listed = sorted(w for line in f for w in line.split("#")[0].split())
+        found = sorted(os.path.basename(p)[:-3] for p in files)
+        if listed != found:
+            print(f"po: {linguas} lists {' '.join(listed)}, the folder has {' '.join(found)}", file=sys.stderr)
+            return 1
     codes = [code for code, _ in languages]
     if len(set(codes)) != len(codes):
         print(f"po: one language in two files: {codes}", file=sys.stderr)

@@ -13,7 +13,7 @@ declare -A group=(
   [build]="build-essential cmake ninja-build pkg-config python3
            libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev libcurl4-openssl-dev
            librsvg2-bin lame sox libsox-fmt-mp3 imagemagick
-           libfontconfig-dev libfribidi-dev libunibreak-dev"
+           libfontconfig-dev libfribidi-dev libunibreak-dev gettext"
   # the unit tests, the fuzz smoke run (clang and its runtime) and the desktop files' validators
   [test]="libgtest-dev libgmock-dev clang libclang-rt-dev desktop-file-utils appstream man-db xvfb xdotool
           gettext hunspell hunspell-es hunspell-fr hunspell-de-de hunspell-it hunspell-pt-pt hunspell-pt-br

@@ -5,6 +5,8 @@ if(TARGET zelmor_dist)
   find_program(ZELMOR_APPSTREAMCLI appstreamcli REQUIRED)
   find_program(ZELMOR_MAN man REQUIRED)
   add_test(NAME desktop.launcher_valid COMMAND ${ZELMOR_DESKTOP_VALIDATE} ${CMAKE_SOURCE_DIR}/dist/zelmor.desktop)
+  # the launcher as installed, with every language's texts
+  add_test(NAME desktop.translated_launcher_valid COMMAND ${ZELMOR_DESKTOP_VALIDATE} ${CMAKE_BINARY_DIR}/dist/zelmor.desktop)
   # --no-net: the screenshots' addresses are checked by form only; CI has no network
   add_test(NAME desktop.metainfo_valid
            COMMAND ${ZELMOR_APPSTREAMCLI} validate --no-net --pedantic ${CMAKE_BINARY_DIR}/dist/${ZELMOR_APP_ID}.metainfo.xml)

@@ -37,12 +37,14 @@ def main(po_dir):
         if not name.endswith(".po"):
             continue
         path = os.path.join(po_dir, name)
-        code, texts = po_a_cpp.read_po(path)
+        desktop = []
+        code, texts = po_a_cpp.read_po(path, desktop)
         if code not in DICTIONARIES:
             continue
         with open(path, encoding="utf-8") as f:
             accepted = set(" ".join(m.group(1) for m in re.finditer(r"^# spelling:(.*)$", f.read(), re.M)).split())
-        wanted = sorted({w.strip("'’-") for _, _, _, t in texts for w in words(t)} - {""})
+        every = [t for _, _, _, t in texts] + desktop
+        wanted = sorted({w.strip("'’-") for t in every for w in words(t)} - {""})
         run = subprocess.run(["hunspell", "-d", DICTIONARIES[code], "-l"], input="\n".join(wanted),
                              capture_output=True, text=True)
         if run.returncode != 0:

@@ -13,7 +13,7 @@ CASES = [
     ("no Language", 'msgid ""\nmsgstr ""\n"Content-Type: text/plain; charset=UTF-8\\n"\n\nmsgctxt "1"\nmsgid "Play"\nmsgstr "Jugar"\n',
      "the header has no Language"),
     ("a number out of the table", HEADER + 'msgctxt "118"\nmsgid "Play"\nmsgstr "Jugar"\n', "msgctxt must be the text's number"),
-    ("no number", HEADER + 'msgid "Play"\nmsgstr "Jugar"\n', "msgctxt must be the text's number"),
+    ("an empty number", HEADER + 'msgctxt ""\nmsgid "Play"\nmsgstr "Jugar"\n', "msgctxt must be the text's number"),
     ("a name for a number", HEADER + 'msgctxt "play"\nmsgid "Play"\nmsgstr "Jugar"\n', "msgctxt must be the text's number"),
     ("one number twice", HEADER + 'msgctxt "1"\nmsgid "Play"\nmsgstr "Jugar"\n\nmsgctxt "1"\nmsgid "Play"\nmsgstr "Juega"\n',
      "text 1 is already at line"),
