@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "game/board/laberinto.hpp"
-#include "game/board/nivel.hpp"
-#include "game/shell/aleatorio.hpp"
+#include "game/core/laberinto.hpp"
+#include "game/core/nivel.hpp"
+#include "game/core/aleatorio.hpp"
 
 namespace {
 

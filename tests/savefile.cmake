@@ -33,15 +33,11 @@ if(ZELMOR_CLANGXX AND ZELMOR_CLANG_FUZZER_OK)
   set(fuzz_work ${CMAKE_CURRENT_BINARY_DIR}/fuzz-leer-datos)
   set(fuzz_sources
       ${CMAKE_CURRENT_LIST_DIR}/fuzz/leer_datos_fuzz.cpp
-      ${zelmor_root}/game/players/datos.cpp
-      ${zelmor_root}/game/players/jugador.cpp
+      ${zelmor_root}/game/core/datos.cpp
+      ${zelmor_root}/game/core/jugador.cpp
       ${zelmor_root}/engine/files.cpp)
-  set(fuzz_headers
-      ${zelmor_root}/game/players/datos.hpp
-      ${zelmor_root}/game/players/jugador.hpp
-      ${zelmor_root}/game/i18n/textos.hpp
-      ${zelmor_root}/game/shell/edicion.hpp
-      ${zelmor_root}/engine/files.hpp)
+  file(GLOB fuzz_headers ${zelmor_root}/game/core/*.hpp)
+  list(APPEND fuzz_headers ${zelmor_root}/engine/files.hpp)
   add_custom_command(
     OUTPUT ${fuzz_bin}
     COMMAND ${ZELMOR_CLANGXX} -std=c++20 -O1 -g -fno-omit-frame-pointer

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "game/board/trazos.hpp"
+#include "game/core/trazos.hpp"
 
 namespace zelmor {
 

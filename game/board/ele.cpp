@@ -1,7 +1,7 @@
 // The hint outlines: six ink-blue sides each, pulsing while a hint is up.
 #include "game/board/ele.hpp"
 
-#include "game/board/trazos.hpp"
+#include "game/core/trazos.hpp"
 
 namespace zelmor {
 

@@ -9,8 +9,8 @@
 
 #include "engine/engine.hpp"
 #include "game/board/cuadro.hpp"
-#include "game/board/laberinto.hpp"
-#include "game/board/nivel.hpp"
+#include "game/core/laberinto.hpp"
+#include "game/core/nivel.hpp"
 
 namespace zelmor {
 

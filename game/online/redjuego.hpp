@@ -6,9 +6,9 @@
 #include <string>
 
 #include "engine/gamenet.hpp"
-#include "game/players/datos.hpp"
+#include "game/core/datos.hpp"
 #include "game/shell/ajustes.hpp"
-#include "game/shell/edicion.hpp"
+#include "game/core/edicion.hpp"
 
 namespace zelmor {
 

@@ -5,8 +5,8 @@
 #include <initializer_list>
 #include <string>
 
-#include "game/players/datos.hpp"
-#include "game/players/nombres.hpp"
+#include "game/core/datos.hpp"
+#include "game/core/nombres.hpp"
 #include "game/players/pantallajugadores.hpp"
 #include "game/shell/juego.hpp"
 #include "game/ui/boton.hpp"

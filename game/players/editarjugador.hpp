@@ -6,7 +6,7 @@
 
 #include "engine/engine.hpp"
 #include "game/i18n/textos.hpp"
-#include "game/players/jugador.hpp"
+#include "game/core/jugador.hpp"
 
 namespace zelmor {
 

@@ -5,7 +5,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "game/players/datos.hpp"
+#include "game/core/datos.hpp"
 #include "game/players/editarjugador.hpp"
 #include "game/shell/juego.hpp"
 #include "game/shell/menu.hpp"

@@ -5,8 +5,8 @@
 
 #include "game/board/tablero.hpp"
 #include "game/rules/marcador.hpp"
-#include "game/rules/numeros.hpp"
-#include "game/rules/shownumero.hpp"
+#include "game/core/numeros.hpp"
+#include "game/core/shownumero.hpp"
 #include "game/shell/juego.hpp"
 #include "game/ui/tarjeta.hpp"
 

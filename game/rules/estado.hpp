@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/timers.hpp"
-#include "game/players/jugador.hpp"
+#include "game/core/jugador.hpp"
 
 namespace zelmor {
 

@@ -2,7 +2,7 @@
 // score is written and saved, and after a tap the run ends and what follows is chosen.
 #include "game/board/tablero.hpp"
 #include "game/rules/marcador.hpp"
-#include "game/rules/numeros.hpp"
+#include "game/core/numeros.hpp"
 #include "game/shell/juego.hpp"
 #include "game/shell/statusbar.hpp"
 

@@ -2,7 +2,7 @@
 // board's `jugar`, and the horseshoe charge at level 5.
 #include "game/board/tablero.hpp"
 #include "game/rules/marcador.hpp"
-#include "game/rules/numeros.hpp"
+#include "game/core/numeros.hpp"
 #include "game/shell/juego.hpp"
 #include "game/shell/statusbar.hpp"
 #include "game/ui/ayuda.hpp"

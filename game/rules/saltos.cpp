@@ -2,7 +2,7 @@
 // and when the hints and the help come and go.
 #include "game/board/tablero.hpp"
 #include "game/rules/marcador.hpp"
-#include "game/rules/numeros.hpp"
+#include "game/core/numeros.hpp"
 #include "game/shell/juego.hpp"
 
 namespace zelmor {

@@ -2,7 +2,7 @@
 #pragma once
 #include <string>
 
-#include "game/shell/edicion.hpp"
+#include "game/core/edicion.hpp"
 
 namespace zelmor {
 

@@ -5,7 +5,7 @@
 #include <initializer_list>
 #include <tuple>
 
-#include "game/players/datos.hpp"
+#include "game/core/datos.hpp"
 #include "game/shell/juego.hpp"
 #include "game/shell/statusbar.hpp"
 #include "game/ui/boton.hpp"

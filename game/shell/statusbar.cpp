@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
-#include "game/players/jugador.hpp"
-#include "game/rules/numeros.hpp"
-#include "game/rules/shownumero.hpp"
+#include "game/core/jugador.hpp"
+#include "game/core/numeros.hpp"
+#include "game/core/shownumero.hpp"
 #include "game/shell/juego.hpp"
 #include "game/shell/menu.hpp"
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/store.hpp"
-#include "game/shell/edicion.hpp"
+#include "game/core/edicion.hpp"
 
 namespace zelmor {
 

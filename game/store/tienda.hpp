@@ -9,9 +9,9 @@
 #include "engine/platform.hpp"
 #include "engine/services.hpp"
 #include "game/i18n/textos.hpp"
-#include "game/players/datos.hpp"
+#include "game/core/datos.hpp"
 #include "game/shell/ajustes.hpp"
-#include "game/shell/edicion.hpp"
+#include "game/core/edicion.hpp"
 #include "game/store/catalogo.hpp"
 
 namespace zelmor {

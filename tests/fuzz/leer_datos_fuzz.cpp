@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "game/players/datos.hpp"
+#include "game/core/datos.hpp"
 
 using namespace zelmor;
 

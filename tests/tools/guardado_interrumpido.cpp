@@ -15,7 +15,8 @@
 #include <thread>
 
 #include "engine/files.hpp"
-#include "game/players/datos.hpp"
+#include "game/core/datos.hpp"
+#include "game/i18n/textos.hpp"
 
 using namespace zelmor;
 namespace fs = std::filesystem;

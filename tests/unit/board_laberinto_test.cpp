@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "game/board/laberinto.hpp"
-#include "game/shell/aleatorio.hpp"
+#include "game/core/laberinto.hpp"
+#include "game/core/aleatorio.hpp"
 
 namespace zelmor {
 namespace {

@@ -5,9 +5,9 @@
 #include <set>
 #include <vector>
 
-#include "game/board/nivel.hpp"
-#include "game/board/trazos.hpp"
-#include "game/shell/aleatorio.hpp"
+#include "game/core/nivel.hpp"
+#include "game/core/trazos.hpp"
+#include "game/core/aleatorio.hpp"
 
 namespace zelmor {
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/rules/marcador.hpp"
-#include "game/rules/shownumero.hpp"
+#include "game/core/shownumero.hpp"
 #include "tests/unit/juego_de_prueba.hpp"
 
 namespace zelmor {

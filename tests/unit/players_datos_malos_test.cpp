@@ -8,7 +8,8 @@
 #include <functional>
 
 #include "engine/files.hpp"
-#include "game/players/datos.hpp"
+#include "game/core/datos.hpp"
+#include "game/i18n/textos.hpp"
 
 namespace zelmor {
 namespace {

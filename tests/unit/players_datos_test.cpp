@@ -10,7 +10,8 @@
 #include <sstream>
 #include <vector>
 
-#include "game/players/datos.hpp"
+#include "game/core/datos.hpp"
+#include "game/i18n/textos.hpp"
 
 namespace zelmor {
 namespace {

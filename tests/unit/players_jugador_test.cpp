@@ -1,8 +1,9 @@
 // The class table behind a player's rank title, and the cleaning of a typed name.
 #include <gtest/gtest.h>
 
-#include "game/players/datos.hpp"
-#include "game/players/jugador.hpp"
+#include "game/core/datos.hpp"
+#include "game/core/jugador.hpp"
+#include "game/i18n/textos.hpp"
 
 namespace zelmor {
 namespace {

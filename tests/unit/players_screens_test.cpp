@@ -8,11 +8,12 @@
 
 #include "engine/headless/headless_platform.hpp"
 #include "game/players/editarjugador.hpp"
-#include "game/players/nombres.hpp"
+#include "game/core/nombres.hpp"
 #include "game/players/pantallajugadores.hpp"
 #include "game/shell/menu.hpp"
 #include "game/ui/boton.hpp"
 #include "tests/unit/juego_de_prueba.hpp"
+#include "game/i18n/textos.hpp"
 
 namespace zelmor {
 namespace {

@@ -1,7 +1,7 @@
 // The grouped whole-number text of points and best scores.
 #include <gtest/gtest.h>
 
-#include "game/rules/numeros.hpp"
+#include "game/core/numeros.hpp"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The clock's number format with decimals.
-#include "game/rules/shownumero.hpp"
+#include "game/core/shownumero.hpp"
 
 #include <cmath>
 

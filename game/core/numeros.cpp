@@ -1,5 +1,5 @@
 // The grouped whole-number text shared by the scoreboard, the status bar and the ranking.
-#include "game/rules/numeros.hpp"
+#include "game/core/numeros.hpp"
 
 namespace zelmor {
 

@@ -3,7 +3,7 @@
 #pragma once
 #include <string>
 
-#include "game/i18n/textos.hpp"
+#include "game/core/textos.hpp"
 
 namespace zelmor {
 

@@ -1,11 +1,11 @@
 // Tour generation and the hint's look-ahead over painted squares.
-#include "game/board/laberinto.hpp"
+#include "game/core/laberinto.hpp"
 
 #include <queue>
 
 #include <algorithm>
 
-#include "game/shell/aleatorio.hpp"
+#include "game/core/aleatorio.hpp"
 
 namespace zelmor {
 

@@ -9,9 +9,9 @@
 #include <string_view>
 #include <system_error>
 
-#include "game/i18n/textos.hpp"
-#include "game/players/jugador.hpp"
-#include "game/shell/edicion.hpp"
+#include "game/core/edicion.hpp"
+#include "game/core/jugador.hpp"
+#include "game/core/textos.hpp"
 
 namespace zelmor {
 

@@ -1,6 +1,6 @@
 // `data.txt`: writing and reading the saved state, the build-change rule, and the values
 // start-up derives from it. The reader trusts nothing: any byte string loads to a sound state.
-#include "game/players/datos.hpp"
+#include "game/core/datos.hpp"
 
 #include <algorithm>
 #include <charconv>

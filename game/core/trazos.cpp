@@ -1,5 +1,5 @@
 // The grid and hint outlines as geometry.
-#include "game/board/trazos.hpp"
+#include "game/core/trazos.hpp"
 
 #include <cassert>
 #include <utility>

@@ -1,7 +1,7 @@
 // Letter case and trimming of typed names, character by character over UTF-8.
-#include "game/players/nombres.hpp"
+#include "game/core/nombres.hpp"
 
-#include "game/players/datos.hpp"
+#include "game/core/datos.hpp"
 
 namespace zelmor {
 

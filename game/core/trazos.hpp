@@ -4,7 +4,7 @@
 #include <array>
 #include <vector>
 
-#include "game/board/nivel.hpp"
+#include "game/core/nivel.hpp"
 
 namespace zelmor {
 

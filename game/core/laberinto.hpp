@@ -5,7 +5,7 @@
 #include <span>
 #include <vector>
 
-#include "game/board/nivel.hpp"
+#include "game/core/nivel.hpp"
 
 namespace zelmor {
 

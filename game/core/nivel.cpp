@@ -1,9 +1,9 @@
 // The level table and the cell arithmetic of the board.
-#include "game/board/nivel.hpp"
+#include "game/core/nivel.hpp"
 
 #include <cstdlib>
 
-#include "game/shell/aleatorio.hpp"
+#include "game/core/aleatorio.hpp"
 
 namespace zelmor {
 

@@ -1,5 +1,5 @@
 // Class table and the constructor of a player record.
-#include "game/players/jugador.hpp"
+#include "game/core/jugador.hpp"
 
 #include <array>
 #include <utility>
