@@ -8,6 +8,7 @@
 #include <ctime>
 #include <optional>
 #include <system_error>
+#include <type_traits>
 #include <unordered_map>
 
 #include "engine/files.hpp"
@@ -16,13 +17,6 @@ namespace zelmor {
 
 namespace {
 
-constexpr long long kMaxContador = 1'000'000'000;      // horseshoes, credits, counts
-constexpr long long kMaxPuntos = 9'999'999'999'999;    // 13 digits: a score always fits the format
-constexpr long long kMaxFecha = 100'000'000'000;       // device clock seconds, year ~5000
-constexpr int kMaxNivel = 1000;
-constexpr int kMaxSegundos = 10'000'000;               // regeneration interval, ~4 months
-constexpr double kMaxReal = 1'000'000;
-constexpr std::size_t kMaxVersion = 32;
 constexpr double kSinTiempo = 59.99;
 
 std::string_view sinEspacios(std::string_view s) {
@@ -57,16 +51,12 @@ std::string repararLogros(std::string_view s) {
 double media(int a, int b, int c) { return (double(a) + double(b) + double(c)) / 3.0; }
 
 bool esClave(std::string_view k) {
-    static constexpr std::string_view kDispositivo[] = {
-        "jugadorseleccionado", "vidasretry", "vidas", "fechaultimavida", "levelmaximo", "ultimolevel",
-        "penultimolevel", "antepenultimolevel", "idioma", "signup", "rate", "version", "newversion",
-        "herradurasgastadas", "reltiempoparavida", "tiempoparavidamaximo", "tiempoparavidaminimo", "topevidas",
-        "nfantasmas", "conectogamecenter", "ultversioncode", "logrosactualizados", "avatar1"};
-    static constexpr std::string_view kJugador[] = {"nombre", "bestscore", "bestlevel", "besttime", "logros"};
-    if (std::find(std::begin(kDispositivo), std::end(kDispositivo), k) != std::end(kDispositivo)) return true;
+    const auto es = [&](const auto& c) { return c.clave == k; };
+    if (std::any_of(std::begin(kCamposDispositivo), std::end(kCamposDispositivo), es)) return true;
     if (k.size() < 2 || k.back() < '1' || k.back() > '8') return false;
+    const bool primero = k.back() == '1';
     k.remove_suffix(1);
-    return std::find(std::begin(kJugador), std::end(kJugador), k) != std::end(kJugador);
+    return std::any_of(std::begin(kCamposJugador), std::end(kCamposJugador), es) || (primero && es(kCampoAvatar));
 }
 
 // The fields of a file: the text between "|" and "|" split at its first "=". A last field
@@ -134,13 +124,34 @@ public:
         if (!limpio.empty()) campo = std::move(limpio);
     }
 
+    // One row of the table into `s`, the key being the row's own plus `sufijo`.
+    template <class S>
+    void leer(const Campo<S>& campo, S& s, std::string_view sufijo = {}) const {
+        std::string clave(campo.clave);
+        clave += sufijo;
+        std::visit([&](auto m) {
+            using T = std::remove_reference_t<decltype(s.*m)>;
+            if constexpr (std::is_same_v<T, std::string>) {
+                const auto t = texto(clave);
+                if (!t) return;
+                if (campo.forma == Forma::Logros) s.*m = repararLogros(*t);
+                else if (campo.forma == Forma::Nombre) s.*m = limpiarTexto(*t, std::size_t(campo.maximo));
+                else textoLimpio(clave, s.*m, std::size_t(campo.maximo));
+            } else if (campo.forma == Forma::Real) {
+                if constexpr (std::is_same_v<T, double>) real(clave, s.*m, double(campo.maximo));
+            } else {
+                entero(clave, s.*m, campo.minimo, campo.maximo,
+                       campo.forma == Forma::EnteroOLibre ? Exceso::Defecto : Exceso::Tope);
+            }
+        }, campo.miembro);
+    }
+
 private:
     std::unordered_map<std::string_view, std::string_view> valores_;
 };
 
 class Escritor {
 public:
-    void numero(std::string_view clave, double valor) { campo(clave, numeroTexto(valor)); }
     void campo(std::string_view clave, std::string_view valor) {
         s_.append(clave).append("=").append(valor).append("|");
     }
@@ -230,90 +241,69 @@ void reiniciarDatos(DatosGuardados& d, const Edicion& e, const Textos& textos) {
     d.ultversioncode = codigoVersion(e);
 }
 
+template <class S>
+std::string valorCampo(const S& s, const Campo<S>& c) {
+    return std::visit([&](auto m) -> std::string {
+        if constexpr (std::is_same_v<std::remove_cvref_t<decltype(s.*m)>, std::string>) return s.*m;
+        else return numeroTexto(double(s.*m));
+    }, c.miembro);
+}
+template std::string valorCampo(const DatosGuardados&, const Campo<DatosGuardados>&);
+template std::string valorCampo(const Jugador&, const Campo<Jugador>&);
+
+namespace {
+
+// A value as it goes into the file: texts cleaned on the way out too, so that no value in
+// memory can ever break the file.
+template <class S>
+std::string valorEscrito(const S& s, const Campo<S>& c) {
+    if (c.forma == Forma::Logros) return repararLogros(valorCampo(s, c));
+    if (c.forma == Forma::Texto || c.forma == Forma::Nombre) return limpiarTexto(valorCampo(s, c), std::size_t(c.maximo));
+    return valorCampo(s, c);
+}
+
+}  // namespace
+
 std::string escribirDatos(const DatosGuardados& d, const Edicion& e) {
+    // What the build writes of itself is its own, never what the file it read held.
+    DatosGuardados propio = d;
+    propio.ultversion = e.version();
+    propio.ultversioncode = codigoVersion(e);
     Escritor w;
-    w.numero("jugadorseleccionado", d.jugadorseleccionado);
-    w.numero("vidasretry", d.vidasretry);
-    w.numero("vidas", d.vidas);
-    w.numero("fechaultimavida", double(d.fechaultimavida));
-    w.numero("levelmaximo", d.levelmaximo);
-    w.numero("ultimolevel", d.ultimolevel);
-    w.numero("penultimolevel", d.penultimolevel);
-    w.numero("antepenultimolevel", d.antepenultimolevel);
-    w.campo("idioma", limpiarTexto(d.idioma, kMaxIdioma));
-    w.numero("signup", d.signup);
-    w.numero("rate", d.rate);
-    w.campo("version", limpiarTexto(e.version(), kMaxVersion));
-    w.numero("newversion", d.newversion);
-    w.numero("herradurasgastadas", d.herradurasgastadas);
-    w.numero("reltiempoparavida", d.reltiempoparavida);
-    w.numero("tiempoparavidamaximo", d.tiempoparavidamaximo);
-    w.numero("tiempoparavidaminimo", d.tiempoparavidaminimo);
-    w.numero("topevidas", d.topevidas);
-    w.numero("nfantasmas", d.nfantasmas);
-    w.numero("conectogamecenter", d.conectogamecenter);
-    w.numero("ultversioncode", double(codigoVersion(e)));  // always the build that writes
-    w.numero("logrosactualizados", d.logrosactualizados);
+    for (const auto& c : kCamposDispositivo) w.campo(c.clave, valorEscrito(c.deLaBuild ? propio : d, c));
     for (int i = 1; i <= kJugadoresLocales; ++i) {
         const Jugador& j = d.jugadores[i];
         const std::string n = std::to_string(i);
-        w.campo("nombre" + n, limpiarNombre(j.nombre));
-        w.numero("bestscore" + n, double(j.bestscore));
-        w.numero("bestlevel" + n, j.bestlevel);
-        w.numero("besttime" + n, j.besttime);
-        w.campo("logros" + n, repararLogros(j.logros));
-        if (i == 1) w.campo("avatar1", limpiarTexto(j.avatar, kMaxAvatar));
+        for (const auto& c : kCamposJugador) w.campo(std::string(c.clave) + n, valorEscrito(j, c));
+        if (i == 1) w.campo(std::string(kCampoAvatar.clave) + n, valorEscrito(j, kCampoAvatar));
     }
     return std::move(w).texto();
 }
 
 bool leerDatos(DatosGuardados& d, std::string_view text, const Edicion& e, const Textos& textos) {
-    using Exceso = Campos::Exceso;
     reiniciarDatos(d, e, textos);
     const Campos c(text);
     if (c.ajeno()) return false;  // not one key of ours: nothing to trust, as if there were no file
 
-    c.entero("jugadorseleccionado", d.jugadorseleccionado, 1, kJugadoresLocales, Exceso::Defecto);
-    c.entero("vidasretry", d.vidasretry, 0, kMaxContador);
-    c.entero("vidas", d.vidas, 0, kMaxContador);
-    c.entero("fechaultimavida", d.fechaultimavida, 0, kMaxFecha, Exceso::Defecto);
-    c.entero("levelmaximo", d.levelmaximo, 1, kMaxNivel);
-    c.entero("ultimolevel", d.ultimolevel, 1, kMaxNivel);
-    c.entero("penultimolevel", d.penultimolevel, 1, kMaxNivel);
-    c.entero("antepenultimolevel", d.antepenultimolevel, 1, kMaxNivel);
-    c.textoLimpio("idioma", d.idioma, kMaxIdioma);
-    c.entero("signup", d.signup, -kMaxContador, kMaxContador, Exceso::Defecto);
-    c.entero("rate", d.rate, 0, kMaxContador);
-    c.entero("newversion", d.newversion, 0, kMaxContador);
-    c.entero("herradurasgastadas", d.herradurasgastadas, 0, kMaxContador);
-    c.entero("nfantasmas", d.nfantasmas, 4, 8);
-    c.entero("conectogamecenter", d.conectogamecenter, 0, 1, Exceso::Defecto);
-    c.entero("ultversioncode", d.ultversioncode, 0, kMaxPuntos, Exceso::Defecto);
-    c.entero("logrosactualizados", d.logrosactualizados, 0, 1, Exceso::Defecto);
+    for (const auto& campo : kCamposDispositivo)
+        if (!campo.soloRegeneracion) c.leer(campo, d);
     const auto version = c.texto("version");
-    if (version) d.ultversion = limpiarTexto(*version, kMaxVersion);
 
     for (int i = 1; i <= kJugadoresLocales; ++i) {
         Jugador& j = d.jugadores[i];
         const std::string n = std::to_string(i);
-        if (const auto t = c.texto("nombre" + n)) j.nombre = limpiarNombre(*t);
-        c.entero("bestscore" + n, j.bestscore, 0, kMaxPuntos);
-        c.entero("bestlevel" + n, j.bestlevel, 1, kMaxNivel);
-        c.real("besttime" + n, j.besttime, kMaxReal);
+        for (const auto& campo : kCamposJugador) c.leer(campo, j, n);
         if (j.besttime == 99.99) j.besttime = kSinTiempo;  // the "no time" mark of early builds
-        if (const auto t = c.texto("logros" + n)) j.logros = repararLogros(*t);
     }
-    if (const auto t = c.texto("avatar1")) d.jugadores[1].avatar = limpiarTexto(*t, kMaxAvatar);
+    c.leer(kCampoAvatar, d.jugadores[1], "1");
 
     // Build-change rule: the regeneration settings belong to the build that runs, unless the
     // file was written by this very build.
     const bool mismabuild = version && d.ultversion == e.version() &&
                             !(e.isAndroid && d.ultversioncode != codigoVersion(e));
     if (mismabuild) {
-        c.real("reltiempoparavida", d.reltiempoparavida, kMaxReal);
-        c.entero("tiempoparavidamaximo", d.tiempoparavidamaximo, 1, kMaxSegundos);
-        c.entero("tiempoparavidaminimo", d.tiempoparavidaminimo, 1, kMaxSegundos);
-        c.entero("topevidas", d.topevidas, 1, kMaxNivel);
+        for (const auto& campo : kCamposDispositivo)
+            if (campo.soloRegeneracion) c.leer(campo, d);
     } else {
         d.newversion = 0;
         if (!e.isdeluxe()) {

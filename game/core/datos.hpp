@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <variant>
 
 #include "game/core/edicion.hpp"
 #include "game/core/jugador.hpp"
@@ -58,11 +59,89 @@ struct DatosGuardados {
     bool operator==(const DatosGuardados&) const = default;
 };
 
+// The limits of what a file may hold: a value beyond them is not one this game wrote.
+inline constexpr long long kMaxContador = 1'000'000'000;    // horseshoes, credits, counts
+inline constexpr long long kMaxPuntos = 9'999'999'999'999;  // 13 digits: a score always fits the format
+inline constexpr long long kMaxFecha = 100'000'000'000;     // device clock seconds, year ~5000
+inline constexpr int kMaxNivel = 1000;
+inline constexpr int kMaxSegundos = 10'000'000;             // regeneration interval, ~4 months
+inline constexpr long long kMaxReal = 1'000'000;
+inline constexpr std::size_t kMaxVersion = 32;
+
+// How a saved value is read back; every form is written as `key=value|`.
+enum class Forma {
+    Entero,       // whole number in [minimo, maximo] (a fraction is dropped); below, or not a number, keeps the default
+    EnteroOLibre, // the same, but above `maximo` too keeps the default (instead of becoming `maximo`)
+    Real,         // in (0, maximo]; anything else keeps the default
+    Texto,        // cleaned and cut to `maximo` bytes; nothing left keeps the default
+    Nombre,       // cleaned and cut to `maximo` bytes; "" is a value (a free slot, no avatar)
+    Logros,       // twelve flags, "1" earned; any other character reads as not yet
+};
+
+// One saved value of the struct `S`: its key in `data.txt`, its member, and how it is read.
+template <class S>
+struct Campo {
+    std::string_view clave;
+    std::variant<int S::*, long long S::*, double S::*, std::string S::*> miembro;
+    Forma forma;
+    long long minimo = 0, maximo = 0;
+    bool deLaBuild = false;  // written from the running build; read as what the file's build was
+    bool soloRegeneracion = false;  // read only from a file of this very build (the blacksmith's settings)
+    std::string_view nombre = {};   // the simulator's name for it, when it is not the key
+    std::string_view consulta() const { return nombre.empty() ? clave : nombre; }
+};
+
+// The saved state, one row a value, in the order of the file. Load, save and the simulator's
+// `get` all read these rows: a new saved value is its member above and one row here.
+inline constexpr Campo<DatosGuardados> kCamposDispositivo[] = {
+    {"jugadorseleccionado", &DatosGuardados::jugadorseleccionado, Forma::EnteroOLibre, 1, kJugadoresLocales},
+    {"vidasretry", &DatosGuardados::vidasretry, Forma::Entero, 0, kMaxContador},
+    {"vidas", &DatosGuardados::vidas, Forma::Entero, 0, kMaxContador},
+    {"fechaultimavida", &DatosGuardados::fechaultimavida, Forma::EnteroOLibre, 0, kMaxFecha},
+    {"levelmaximo", &DatosGuardados::levelmaximo, Forma::Entero, 1, kMaxNivel},
+    {"ultimolevel", &DatosGuardados::ultimolevel, Forma::Entero, 1, kMaxNivel},
+    {"penultimolevel", &DatosGuardados::penultimolevel, Forma::Entero, 1, kMaxNivel},
+    {"antepenultimolevel", &DatosGuardados::antepenultimolevel, Forma::Entero, 1, kMaxNivel},
+    {"idioma", &DatosGuardados::idioma, Forma::Texto, 0, kMaxIdioma},
+    {"signup", &DatosGuardados::signup, Forma::EnteroOLibre, -kMaxContador, kMaxContador},
+    {"rate", &DatosGuardados::rate, Forma::Entero, 0, kMaxContador},
+    {"version", &DatosGuardados::ultversion, Forma::Nombre, 0, kMaxVersion, true, false, "ultversion"},
+    {"newversion", &DatosGuardados::newversion, Forma::Entero, 0, kMaxContador},
+    {"herradurasgastadas", &DatosGuardados::herradurasgastadas, Forma::Entero, 0, kMaxContador},
+    {"reltiempoparavida", &DatosGuardados::reltiempoparavida, Forma::Real, 0, kMaxReal, false, true},
+    {"tiempoparavidamaximo", &DatosGuardados::tiempoparavidamaximo, Forma::Entero, 1, kMaxSegundos, false, true},
+    {"tiempoparavidaminimo", &DatosGuardados::tiempoparavidaminimo, Forma::Entero, 1, kMaxSegundos, false, true},
+    {"topevidas", &DatosGuardados::topevidas, Forma::Entero, 1, kMaxNivel, false, true},
+    {"nfantasmas", &DatosGuardados::nfantasmas, Forma::Entero, 4, 8},
+    {"conectogamecenter", &DatosGuardados::conectogamecenter, Forma::EnteroOLibre, 0, 1},
+    {"ultversioncode", &DatosGuardados::ultversioncode, Forma::EnteroOLibre, 0, kMaxPuntos, true},
+    {"logrosactualizados", &DatosGuardados::logrosactualizados, Forma::EnteroOLibre, 0, 1},
+};
+
+// A local player's values, saved for slots 1..8 under the key and the slot number ("bestscore3").
+inline constexpr Campo<Jugador> kCamposJugador[] = {
+    {"nombre", &Jugador::nombre, Forma::Nombre, 0, kMaxNombre},
+    {"bestscore", &Jugador::bestscore, Forma::Entero, 0, kMaxPuntos},
+    {"bestlevel", &Jugador::bestlevel, Forma::Entero, 1, kMaxNivel},
+    {"besttime", &Jugador::besttime, Forma::Real, 0, kMaxReal},
+    {"logros", &Jugador::logros, Forma::Logros},
+};
+// Slot 1's alone: the social-network id of the device's owner.
+inline constexpr Campo<Jugador> kCampoAvatar = {"avatar", &Jugador::avatar, Forma::Nombre, 0, kMaxAvatar};
+
+// The fields of a file: the device's, each local player's, and the owner's avatar.
+inline constexpr std::size_t kNumCampos =
+    std::size(kCamposDispositivo) + kJugadoresLocales * std::size(kCamposJugador) + 1;
+
+// A saved value as the file and the simulator write it: numbers by `numeroTexto`, texts as held.
+template <class S>
+std::string valorCampo(const S& s, const Campo<S>& c);
+
 // Fresh-install state for the running edition: every default, eight empty players of class 0,
 // `vidas` = `vidasiniciales`. `idioma` and the ghosts (9..16) are left as they were.
 void reiniciarDatos(DatosGuardados& d, const Edicion& edicion, const Textos& textos);
 
-// The file's text: all 63 fields `key=value|`, numbers as `numeroTexto` writes them. Texts are
+// The file's text: all `kNumCampos` fields `key=value|`, numbers as `numeroTexto` writes them. Texts are
 // cleaned on the way out as well, so no value in memory can ever break the file.
 std::string escribirDatos(const DatosGuardados& d, const Edicion& edicion);
 

@@ -21,13 +21,10 @@ std::string num(double v) { return numeroTexto(v); }
 std::string boolean(bool b) { return b ? "true" : "false"; }
 
 std::optional<std::string> campoJugador(const Jugador& j, const std::string& campo) {
+    for (const auto& c : kCamposJugador)
+        if (c.clave == campo) return valorCampo(j, c);
+    if (campo == kCampoAvatar.clave) return valorCampo(j, kCampoAvatar);
     if (campo == "id") return num(j.id);
-    if (campo == "nombre") return j.nombre;
-    if (campo == "bestlevel") return num(j.bestlevel);
-    if (campo == "bestscore") return num(double(j.bestscore));
-    if (campo == "besttime") return num(j.besttime);
-    if (campo == "logros") return j.logros;
-    if (campo == "avatar") return j.avatar;
     if (campo == "status") return j.status;
     if (campo == "clase") return num(j.clase);
     return std::nullopt;
@@ -72,45 +69,47 @@ const std::map<std::string, Lector>& globales() {
 #define N(name) {#name, [](const Juego& j) { return num(double(j.name)); }}
 #define B(name) {#name, [](const Juego& j) { return boolean(j.name); }}
 #define T(name) {#name, [](const Juego& j) { return std::string(j.name); }}
-    static const std::map<std::string, Lector> tabla = {
-        // saved state
-        N(jugadorseleccionado), N(vidasretry), N(vidas), N(fechaultimavida), N(levelmaximo), N(ultimolevel),
-        N(penultimolevel), N(antepenultimolevel), T(idioma), N(signup), N(rate), N(newversion),
-        N(herradurasgastadas), N(reltiempoparavida), N(tiempoparavidamaximo), N(tiempoparavidaminimo),
-        N(topevidas), N(nfantasmas), N(conectogamecenter), N(ultversioncode), N(logrosactualizados),
-        N(nivelmedio), B(zerarranking), T(ultversion), B(versionantigua), B(regalopendiente),
-        // run
-        N(fasejuego), B(juegodetenido), B(estajugando), B(timeattack), B(_parado), B(_tmrayudaactivo),
-        T(puntosnivel), N(puntosinicionivel), N(tiempolimitenivel), N(startbestscore), N(startbestlevel),
-        B(tiempomejorado), B(muestraranking), B(ayuda3mostrada), B(yasemovio), B(estaenpausa), B(reintentar),
-        N(sonidoactivo), B(pulsoboton), B(pulsosettings), B(pulsologros), N(posicioninicial), N(_xinicio),
-        N(_yinicio), N(decimasrestantes), B(avisarversion),
-        // the blacksmith
-        N(tiempoparavida), N(resto), T(cuentaatras),
-        // device and build
-        T(model), T(plataforma), T(arquitectura), T(idiomadispositivo), T(pais), N(pixelancho), N(pixelalto),
-        N(originX), N(relpantalla), B(iPad), B(tablet),
-        B(device_alargado), B(devicelento), N(_W), N(_H), N(_WT), B(navidad), B(isiOs), B(isAndroid),
-        B(isAmazon), B(anuncios), B(unlimited), N(vidasretryiniciales), N(_retrypack), N(_vidaspack), N(herradurasgastadaspararesucitar),
-        N(herradurasgastadasparamianuncio), N(vidasiniciales), N(_nivelherradura), N(_nivelresucitar),
-        N(_niveltestresucitar), N(_TiempoNivelMaximo), N(toperetry), N(herradurasparaganarretry),
-        N(herradurasparaanuncios), N(herradurasgastadaspararateus), N(posicionbanner),
-        B(testcompartir), B(testmisbanners), B(testbotoncompartir), B(testtimeattack),
-        // menu geometry and flags set at start
-        N(yseljugador), N(ycristal), N(posbotones), N(posboton2), N(espacioentrebotones),
-        B(acabadeentrar), B(rankingactualizado), B(mostrobannerdeluxe), B(juegocargado), B(facebookonline),
-        B(variosidiomas), T(appId), N(regalo), N(regalo1_0_1),
-        N(_minimoalphaarcoiris), N(_maximoalphaarcoiris),
-        // the screens' own: the menu's button width, the scenery's gull switch and its cycle
-        {"anchobotones", [](const Juego& j) { return num(j.menu->anchobotones); }},
-        {"ybotonsettings", [](const Juego& j) { return num(j.menu->ybotonsettings); }},
-        {"oirgaviotas", [](const Juego& j) { return boolean(j.fondo1->oirgaviotas); }},
-        {"contadorsonidos", [](const Juego& j) { return num(j.fondo1->contadorsonidos); }},
-        {"alphaarcoiris", [](const Juego& j) { return num(j.fondo1->alphaarcoiris); }},
-        // the keyboard's cursor on the board and focus on the buttons
-        {"cursor", [](const Juego& j) { return j.teclado ? j.teclado->cursor() : std::string("hidden"); }},
-        {"foco", [](const Juego& j) { return j.teclado ? j.teclado->foco() : std::string("none"); }},
-    };
+    static const std::map<std::string, Lector> tabla = [] {
+        std::map<std::string, Lector> t = {
+            // what start-up derives from the saved state (the saved values are the codec's rows, below)
+            N(nivelmedio), B(zerarranking), B(versionantigua), B(regalopendiente),
+            // run
+            N(fasejuego), B(juegodetenido), B(estajugando), B(timeattack), B(_parado), B(_tmrayudaactivo),
+            T(puntosnivel), N(puntosinicionivel), N(tiempolimitenivel), N(startbestscore), N(startbestlevel),
+            B(tiempomejorado), B(muestraranking), B(ayuda3mostrada), B(yasemovio), B(estaenpausa), B(reintentar),
+            N(sonidoactivo), B(pulsoboton), B(pulsosettings), B(pulsologros), N(posicioninicial), N(_xinicio),
+            N(_yinicio), N(decimasrestantes), B(avisarversion),
+            // the blacksmith
+            N(tiempoparavida), N(resto), T(cuentaatras),
+            // device and build
+            T(model), T(plataforma), T(arquitectura), T(idiomadispositivo), T(pais), N(pixelancho), N(pixelalto),
+            N(originX), N(relpantalla), B(iPad), B(tablet),
+            B(device_alargado), B(devicelento), N(_W), N(_H), N(_WT), B(navidad), B(isiOs), B(isAndroid),
+            B(isAmazon), B(anuncios), B(unlimited), N(vidasretryiniciales), N(_retrypack), N(_vidaspack), N(herradurasgastadaspararesucitar),
+            N(herradurasgastadasparamianuncio), N(vidasiniciales), N(_nivelherradura), N(_nivelresucitar),
+            N(_niveltestresucitar), N(_TiempoNivelMaximo), N(toperetry), N(herradurasparaganarretry),
+            N(herradurasparaanuncios), N(herradurasgastadaspararateus), N(posicionbanner),
+            B(testcompartir), B(testmisbanners), B(testbotoncompartir), B(testtimeattack),
+            // menu geometry and flags set at start
+            N(yseljugador), N(ycristal), N(posbotones), N(posboton2), N(espacioentrebotones),
+            B(acabadeentrar), B(rankingactualizado), B(mostrobannerdeluxe), B(juegocargado), B(facebookonline),
+            B(variosidiomas), T(appId), N(regalo), N(regalo1_0_1),
+            N(_minimoalphaarcoiris), N(_maximoalphaarcoiris),
+            // the screens' own: the menu's button width, the scenery's gull switch and its cycle
+            {"anchobotones", [](const Juego& j) { return num(j.menu->anchobotones); }},
+            {"ybotonsettings", [](const Juego& j) { return num(j.menu->ybotonsettings); }},
+            {"oirgaviotas", [](const Juego& j) { return boolean(j.fondo1->oirgaviotas); }},
+            {"contadorsonidos", [](const Juego& j) { return num(j.fondo1->contadorsonidos); }},
+            {"alphaarcoiris", [](const Juego& j) { return num(j.fondo1->alphaarcoiris); }},
+            // the keyboard's cursor on the board and focus on the buttons
+            {"cursor", [](const Juego& j) { return j.teclado ? j.teclado->cursor() : std::string("hidden"); }},
+            {"foco", [](const Juego& j) { return j.teclado ? j.teclado->foco() : std::string("none"); }},
+        };
+        for (const auto& c : kCamposDispositivo)
+            t.emplace(std::string(c.consulta()),
+                      [&c](const Juego& j) { return valorCampo(static_cast<const DatosGuardados&>(j), c); });
+        return t;
+    }();
 #undef N
 #undef B
 #undef T

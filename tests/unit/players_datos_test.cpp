@@ -166,7 +166,7 @@ TEST_F(PlayersDatos, FieldsLoadTheSameInAnyOrder) {
     std::vector<std::string> campos;
     for (size_t a = 0, b; (b = text.find('|', a)) != std::string::npos; a = b + 1)
         campos.push_back(text.substr(a, b - a + 1));
-    ASSERT_EQ(campos.size(), 63u);
+    ASSERT_EQ(campos.size(), kNumCampos);
     std::mt19937 rng(7);
     for (int vuelta = 0; vuelta < 5; ++vuelta) {
         std::shuffle(campos.begin(), campos.end(), rng);
@@ -306,8 +306,8 @@ TEST_F(PlayersDatos, NamesInMemoryCannotBreakTheFile) {
     d.idioma = "fr|";
     d.jugadores[3].logros = "1|1";
     const std::string text = escribirDatos(d, edicion);
-    EXPECT_EQ(std::count(text.begin(), text.end(), '|'), 63);
-    EXPECT_EQ(std::count(text.begin(), text.end(), '='), 63);
+    EXPECT_EQ(std::size_t(std::count(text.begin(), text.end(), '|')), kNumCampos);
+    EXPECT_EQ(std::size_t(std::count(text.begin(), text.end(), '=')), kNumCampos);
     const DatosGuardados l = cargar(text);
     EXPECT_EQ(l.jugadores[2].nombre, "abcd");
     EXPECT_EQ(l.jugadores[1].avatar, "xvidas999");
