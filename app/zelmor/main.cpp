@@ -16,7 +16,7 @@
 #include "engine/desktop/desktop_services.hpp"
 #include "engine/sdl/desktop.hpp"
 #include "engine/sdl/snapshots.hpp"
-#include "game/rules/estado.hpp"
+#include "game/sesion/sesion.hpp"
 #include "game/shell/juego.hpp"
 
 namespace {

@@ -244,9 +244,9 @@ void busy(WindowedGame& p, int frame) {
     zelmor::Juego& j = p.juego();
     if (frame == 0) {
         j.tablero1->mostrarflechas();
-        p.engine().timers().cancel(j.tmrreloj);  // the level clock stops, as on a completed board
+        p.engine().timers().cancel(j.relojes.tmrreloj);  // the level clock stops, as on a completed board
         j.decimasrestantes = 1000000;
-        j.tmrbonus = p.engine().timers().every(10, [&j] { j.sumarbonus(); });
+        j.relojes.tmrbonus = p.engine().timers().every(10, [&j] { j.sumarbonus(); });
     }
     if (frame % 15 == 0) {
         // a tap on the knight's own square is a wrong tap: the error glow and the snort

@@ -123,8 +123,12 @@ void Tablero::comprovarSalto(Cuadro& cuadro) {
             // The last square: the clocks stop before the run counts the bonus, and the run
             // hears of it before this square's points are added.
             eng::Timers& timers = juego_.eng.timers();
-            if (auto left = timers.pause(juego_.tmrreloj)) rest = *left;
-            if (auto left = timers.pause(juego_.tmrrelojtotal)) resttotal = 100000 - *left;
+            if (auto left = timers.pause(juego_.relojes.tmrreloj)) rest = *left;
+            RelojesPartida& relojes = juego_.relojes;
+            if (relojes.juego.corriendo()) {
+                relojes.juego.parar(juego_.eng.now());
+                resttotal = int(relojes.juego.ms(juego_.eng.now()));
+            }
             estaCompletado = true;
             juego_.tablerocompletado();
         }

@@ -1,7 +1,7 @@
 // The language switch: refills the vocabulary and puts the screens that stay alive into it,
 // with the sizes each language needs.
 #include "game/players/editarjugador.hpp"
-#include "game/players/jugador.hpp"
+#include "game/core/jugador.hpp"
 #include "game/players/pantallajugadores.hpp"
 #include "game/rules/marcador.hpp"
 #include "game/shell/juego.hpp"

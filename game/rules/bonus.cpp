@@ -23,9 +23,9 @@ void Juego::tablerocompletado() {
     // 1.
     t.estaCompletado = true;
     _tmrayudaactivo = false;
-    eng.timers().cancel(tmrbrilloceldas);
-    eng.timers().cancel(tmrayuda);
-    tmrayuda = 0;
+    eng.timers().cancel(relojes.tmrbrilloceldas);
+    eng.timers().cancel(relojes.tmrayuda);
+    relojes.tmrayuda = 0;
     if (!devicelento) showBrillo();
     // 2.
     showpoints();
@@ -51,9 +51,9 @@ void Juego::tablerocompletado() {
     t.ocultarflechas();
     BrillaTablero(2);
     // 6.
-    tmrlevelCompleted = eng.timers().after(1500, [this] {
-        eng.timers().cancel(tmrreloj);
-        tmrbonus = eng.timers().every(10, [this] { sumarbonus(); });
+    relojes.tmrlevelCompleted = eng.timers().after(1500, [this] {
+        eng.timers().cancel(relojes.tmrreloj);
+        relojes.tmrbonus = eng.timers().every(10, [this] { sumarbonus(); });
     });
 }
 
@@ -105,12 +105,12 @@ void Juego::sumarbonus() {
     }
     marcador->tiempo->xScale = marcador->tiempo->yScale = kEscalaReloj;
     marcador->puntos->xScale = marcador->puntos->yScale = 1;
-    eng.timers().cancel(tmrbonus);
-    tmrbonus = 0;
+    eng.timers().cancel(relojes.tmrbonus);
+    relojes.tmrbonus = 0;
     gbrillos->visible = false;
     fasejuego = kNivelTerminado;
     eng.to(*t.capa, {.alpha = 0.f}, {.time = 500});
-    tmrnextlevel = eng.timers().after(500, [this] { nextLevel(); });
+    relojes.tmrnextlevel = eng.timers().after(500, [this] { nextLevel(); });
 }
 
 void Juego::nextLevel() {
@@ -138,7 +138,7 @@ void Juego::mostrartarjetanivel() {
     // 4.
     tarjeta->mostrartarjeta(nivel, tablero1 ? tablero1->nexttiempo : 0);
     // 5.
-    tmrtarjeta = eng.timers().after(500, [this] { tarjeta->Activabotrectangulo(); });
+    relojes.tmrtarjeta = eng.timers().after(500, [this] { tarjeta->Activabotrectangulo(); });
 }
 
 }  // namespace zelmor

@@ -37,14 +37,14 @@ void Juego::tiempoAgotado() {
     marcador->showgameover();
     play("cristalroto.mp3");
     marcador->puntos->text = presentarnumero(partida.score);
-    pararrelojes();
+    parar();
     // 5.
     if (partida.nivel > _nivelherradura) registrarultimonivel(*this, partida.nivel);
     saveJugadores();
     // 6.
     eng.to(*objstatus->botonpausa, {.alpha = 0.f}, {.time = 100});
     if (!rankingactualizado) eng.timers().after(600, [this] { preparaRanking(); });
-    tmrgameover = eng.timers().after(1000, [this] { esperartoquefinal(); });
+    relojes.tmrgameover = eng.timers().after(1000, [this] { esperartoquefinal(); });
 }
 
 void Juego::esperartoquefinal() {

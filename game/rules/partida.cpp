@@ -79,13 +79,12 @@ void Juego::empezarpartida() {
     if (partida.nivel == 1) eng.from(*gbrillos, {.alpha = 0.f}, {.time = 100, .delay = 600});
     // 6-8. the clock starts at the first jump or three seconds after the level starts
     const int retrasoayuda = partida.jugador->bestlevel > 1 ? 5000 : 2000;
-    eng.timers().cancel(tmrinicio);
-    eng.timers().cancel(tmrcronometro);
+    eng.timers().cancel(relojes.tmrinicio);
     _parado = true;
-    tmrinicio = eng.timers().after(3000, [this] { arrancaelreloj(); });
+    relojes.tmrinicio = eng.timers().after(3000, [this] { arrancaelreloj(); });
     if (!timeattack && partida.nivel < 3 && !yasemovio) {
-        eng.timers().cancel(tmrayuda5);
-        tmrayuda5 = eng.timers().after(retrasoayuda, [this] { mostrarayuda5(); });
+        eng.timers().cancel(relojes.tmrayuda5);
+        relojes.tmrayuda5 = eng.timers().after(retrasoayuda, [this] { mostrarayuda5(); });
     }
     // 9. the tall board leaves no room for the banner on a short screen
     if (tablero1 && tablero1->filas > 10 && !device_alargado) ocultarbanner2();

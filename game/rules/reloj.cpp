@@ -8,11 +8,9 @@ namespace zelmor {
 
 void Juego::arrancaelreloj() {
     if (!_parado) return;
-    eng.timers().cancel(tmrreloj);
-    eng.timers().cancel(tmrrelojtotal);
-    eng.timers().cancel(tmrcronometro);
-    if (!timeattack) tmrreloj = eng.timers().every(1000, [this] { tictacnivel(); });
-    tmrrelojtotal = eng.timers().after(100000, [] {});  // measures play time: 100000 minus what is left
+    eng.timers().cancel(relojes.tmrreloj);
+    if (!timeattack) relojes.tmrreloj = eng.timers().every(1000, [this] { tictacnivel(); });
+    relojes.juego.empezar(eng.now());
     _tmrayudaactivo = true;
     _parado = false;
 }
@@ -50,22 +48,11 @@ void Juego::tictacnivel() {
         if (t.tiempo == 32 && t.pintados < 5 && (t.nivel == 2 || t.nivel == 3) && !ayuda3mostrada) mostrarayuda3();
         if (_tmrayudaactivo) {
             if (!timeattack && t.nivel < 50 && t.tiempo > 5) {
-                eng.timers().cancel(tmrayuda);
-                tmrayuda = eng.timers().after(retrasoPista(t.nivel), [this] { ayudaconflechas(); });
+                eng.timers().cancel(relojes.tmrayuda);
+                relojes.tmrayuda = eng.timers().after(retrasoPista(t.nivel), [this] { ayudaconflechas(); });
             }
             _tmrayudaactivo = false;
         }
-    }
-}
-
-// Also the wait before the bonus, before the next card and before the card takes taps: a run
-// left from the pause screen in the moment after its board was completed must not count that
-// bonus into the next run, nor leave the card's tap area to come alive over the menu.
-void Juego::pararrelojes() {
-    for (eng::TimerHandle* h : {&tmrreloj, &tmrayuda, &tmrayuda5, &tmrbonus, &tmrbrilloceldas, &tmrgameover,
-                                &tmrrelojtotal, &tmrcronometro, &tmrlevelCompleted, &tmrnextlevel, &tmrtarjeta}) {
-        eng.timers().cancel(*h);
-        *h = 0;
     }
 }
 

@@ -16,7 +16,7 @@ void Juego::elcaballosemovio() {
     // 1. the first jump starts the clock
     if (_parado) {
         arrancaelreloj();
-        eng.timers().cancel(tmrayuda5);
+        eng.timers().cancel(relojes.tmrayuda5);
     }
     // 2.
     yasemovio = true;
@@ -35,10 +35,10 @@ void Juego::elcaballosemovio() {
 }
 
 void Juego::ocultaayuda() {
-    if (!tmrayuda) return;  // the handle outlives the hint it showed
+    if (!relojes.tmrayuda) return;  // the handle outlives the hint it showed
     if (tablero1) tablero1->ocultarflechas();
-    eng.timers().cancel(tmrayuda);
-    tmrayuda = 0;
+    eng.timers().cancel(relojes.tmrayuda);
+    relojes.tmrayuda = 0;
     if (tablero1 && tablero1->nivel < 9) _tmrayudaactivo = true;
 }
 

@@ -21,6 +21,7 @@ const int kNumSonidos = int(sizeof kSonidos / sizeof kSonidos[0]);
 
 Juego::Juego(eng::Engine& engine, const BuildFlags& banderas, uint64_t seed)
     : Edicion(makeEdicion(banderas)),
+      Sesion(engine),
       eng(engine),
       aleatorio(seed),
       redjuego(engine.services().gamenet(), *this, ajustes, *this, [this] { saveJugadores(); }),

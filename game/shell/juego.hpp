@@ -10,7 +10,7 @@
 #include "game/i18n/textos.hpp"
 #include "game/online/redjuego.hpp"
 #include "game/core/datos.hpp"
-#include "game/rules/estado.hpp"
+#include "game/sesion/sesion.hpp"
 #include "game/shell/ajustes.hpp"
 #include "game/core/aleatorio.hpp"
 #include "game/shell/capas.hpp"
@@ -41,7 +41,7 @@ struct Banderas {
 extern const char* const kSonidos[];
 extern const int kNumSonidos;
 
-class Juego : public Edicion, public Perfil, public Capas, public DatosGuardados, public EstadoPartida,
+class Juego : public Edicion, public Perfil, public Capas, public DatosGuardados, public Sesion,
               public GeometriaMenu, public Banderas, public Pantallas {
 public:
     // The saved values win over the running build's defaults of the same name.
@@ -102,7 +102,6 @@ public:
     void sumarbonus();           // one step of the time bonus
     void nextLevel();
     void mostrartarjetanivel();
-    void pararrelojes();
     // The end of a run.
     void tiempoAgotado();
     void esperartoquefinal();

@@ -81,17 +81,8 @@ void Ayuda::PlayAyuda3() {
     gayuda3->visible = true;
 }
 
-// The level's total timer and its one-second clock stand still while the overlay is open.
-void Ayuda::pausarRelojes() {
-    Juego& j = juego_;
-    eng::Timers& t = j.eng.timers();
-    pausados_.clear();
-    for (eng::TimerHandle h : {j.tmrrelojtotal, j.tmrreloj}) {
-        if (!t.exists(h) || t.paused(h)) continue;
-        t.pause(h);
-        pausados_.push_back(h);
-    }
-}
+// The level's clock and its stopwatch stand still while the overlay is open.
+void Ayuda::pausarRelojes() { juego_.relojes.retenerParaAyuda(); }
 
 // ---- the overlay ----
 
@@ -186,11 +177,7 @@ void Ayuda::escondeayuda() {
     j.eng.timers().cancel(tmrayuda3);
     tmrayuda3 = 0;
     // 4.
-    for (eng::TimerHandle h : pausados_) {
-        if (j.estaenpausa) j.objpausa->retener(h);
-        else j.eng.timers().resume(h);
-    }
-    pausados_.clear();
+    j.relojes.soltarAyuda();
     // 5.
     borrarAyuda();
 }
@@ -201,7 +188,6 @@ void Ayuda::borrarAyuda() {
     objayuda = {};
     juego_.eng.timers().cancel(tmrayuda3);
     tmrayuda3 = 0;
-    pausados_.clear();
 }
 
 // ---- the lesson's loop ----

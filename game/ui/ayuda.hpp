@@ -59,7 +59,6 @@ private:
 
     Juego& juego_;
     eng::TimerHandle tmrayuda3 = 0;
-    std::vector<eng::TimerHandle> pausados_;  // the level's timers this overlay holds
     int64_t abiertaDesde_ = 0;
     bool cerrando_ = false;
 };

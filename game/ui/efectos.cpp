@@ -186,7 +186,7 @@ void Brillos::BrillaTablero(int k) {
         const auto [fila, columna] = celdas_[siguiente_++];
         brillacelda(fila, columna);
     });
-    juego_.tmrbrilloceldas = tmrceldas_;
+    juego_.relojes.tmrbrilloceldas = tmrceldas_;
 }
 
 float Brillos::escalaPlus(int columnas) { return std::max(0.3f, 0.6f - float(columnas - 3) * 0.08f); }

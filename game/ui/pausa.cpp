@@ -22,7 +22,6 @@ constexpr float kRadio = 12;
 Pausa::Pausa(Juego& juego) : juego_(juego) {
     const float W = juego._W;
     capa = juego.gpausa;
-    pausados_.reserve(5);
 
     eng::Node& panel = eng::newRoundedRect(*capa, W / 2, 55 + 295.f / 2, kAnchoPanel, 295, 12);
     panel.color = {18, 80, 173, 80};
@@ -56,40 +55,10 @@ Pausa::Pausa(Juego& juego) : juego_(juego) {
 
 Pausa::~Pausa() = default;
 
-void Pausa::pausarrelojes() {
-    Juego& j = juego_;
-    eng::Timers& t = j.eng.timers();
-    if (pausados_.empty()) inicio_ = j.eng.now();  // a second pause (a suspend over it) keeps the first start
-    for (eng::TimerHandle h : {j.tmrrelojtotal, j.tmrreloj, j.tmrcronometro, j.tmrinicio, j.tmrayuda5}) {
-        // A timer already held (the clock of a completed board) is not this pause's to release.
-        if (!t.exists(h) || t.paused(h)) continue;
-        const int left = t.pause(h).value_or(0);
-        if (h == j.tmrcronometro) cronometropause = left;
-        pausados_.push_back(h);
-    }
-}
-
-void Pausa::reanudarrelojes() {
-    Juego& j = juego_;
-    eng::Timers& t = j.eng.timers();
-    for (eng::TimerHandle h : pausados_) {
-        if (!t.exists(h)) continue;
-        if (h == j.tmrcronometro) {
-            cronometroresume = cronometropause;
-            tiempoenpausa = int(j.eng.now() - inicio_);
-        }
-        t.resume(h);
-    }
-    pausados_.clear();
-}
-
 void Pausa::hacerpausa() {
     Juego& j = juego_;
-    if (j.fasejuego == kNivelTerminado || j.fasejuego == kTiempoAgotado) return;
-    j.juegodetenido = true;
+    if (!j.pausar()) return;
     if (j.fasejuego < kNivelTerminado) {
-        j.estaenpausa = true;
-        pausarrelojes();
         j.gbrillos->visible = false;
         if (j.tablero1) j.tablero1->ocultar();
     }
@@ -110,15 +79,14 @@ void Pausa::resume() {
     j.gbrillos->visible = true;
     if (j.fasejuego < kNivelTerminado) {
         if (j.tablero1) j.tablero1->mostrar();
-        reanudarrelojes();
-        j.estaenpausa = false;
     }
     if (j.fasejuego == kTarjeta && j.tarjeta) {
         j.tarjeta->capa->visible = true;
         j.tarjeta->activar(true);
     }
+    j.reanudar();
     // a help overlay still open keeps the level halted until it closes
-    j.juegodetenido = j.ayuda && j.ayuda->abierta();
+    if (j.ayuda && j.ayuda->abierta()) j.juegodetenido = true;
 }
 
 void Pausa::exit() {
@@ -127,8 +95,7 @@ void Pausa::exit() {
     j.estajugando = false;
     j.ocultarbanner2();
     capa->visible = false;
-    j.pararrelojes();
-    pausados_.clear();
+    j.parar();
     if (j.ayuda) j.ayuda->borrarAyuda();
     if (j.tablero1) {
         j.tablero1->borrarayuda();

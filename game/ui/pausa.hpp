@@ -4,10 +4,8 @@
 #pragma once
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "engine/node.hpp"
-#include "engine/timers.hpp"
 
 namespace zelmor {
 
@@ -26,13 +24,8 @@ public:
     eng::Node* titulo = nullptr;  // "Game paused"
     std::unique_ptr<Boton> botonsonido, botonresume, botonexit;
 
-    // The chronometer of time attack: the ms it had left when paused and when resumed, and how
-    // long the last pause lasted, so that its next tick can leave the paused span out.
-    int cronometropause = 0;
-    int cronometroresume = 0;
-    int tiempoenpausa = 0;
-
-    // Stops play and shows the screen; nothing while a level is ending or its clock ran out.
+    // Halts the run (the session's one pause) and shows the screen; nothing while a level is
+    // ending or its clock ran out.
     void hacerpausa();
     // The two buttons' actions.
     void resume();
@@ -40,20 +33,12 @@ public:
     // The sound on or off, with the pictures of every sound button that exists.
     void cambiarsonido();
 
-    // A timer of the run held by someone else (a help overlay closed while paused) that Resume
-    // is to release with the pause's own.
-    void retener(eng::TimerHandle h) { pausados_.push_back(h); }
-
     // The language switch: title and buttons' texts and sizes.
     void traducir(const std::string& idioma);
 
 private:
-    void pausarrelojes();
-    void reanudarrelojes();
     Juego& juego_;
-    std::vector<eng::TimerHandle> pausados_;  // the run's timers this pause stopped
-    int64_t inicio_ = 0;                       // the clock when the pause began
-    float volumen_ = 1;                        // the volume the player had before muting
+    float volumen_ = 1;  // the volume the player had before muting
 };
 
 }  // namespace zelmor

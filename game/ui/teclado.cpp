@@ -1,9 +1,9 @@
 // The keyboard's cursor and focus, drawn as the game's gold frames with a dark edge.
 #include "game/ui/teclado.hpp"
 
-#include "game/board/nivel.hpp"
+#include "game/core/nivel.hpp"
 #include "game/board/tablero.hpp"
-#include "game/rules/estado.hpp"
+#include "game/sesion/sesion.hpp"
 #include "game/shell/juego.hpp"
 #include "game/ui/pausa.hpp"
 

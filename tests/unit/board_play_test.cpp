@@ -238,8 +238,8 @@ TEST(BoardPlay, TheLastSquareCompletesTheBoardOnceWithTheClocksStopped) {
         // The level clock runs from here, as the run would have started it.
         eng::Timers& timers = m.motor.timers();
         m.juego._parado = false;
-        m.juego.tmrreloj = timers.every(1000, [] {});
-        m.juego.tmrrelojtotal = timers.after(100000, [] {});
+        m.juego.relojes.tmrreloj = timers.every(1000, [] {});
+        m.juego.relojes.juego.empezar(m.motor.now());
         const int64_t arranque = m.motor.now();
         m.avanzarJusto(2500);
 
@@ -249,7 +249,7 @@ TEST(BoardPlay, TheLastSquareCompletesTheBoardOnceWithTheClocksStopped) {
             const int paso = m.siguientePaso();
             ASSERT_NE(paso, 0);
             nuevas += b.laberinto[paso] == 1;
-            EXPECT_FALSE(timers.paused(m.juego.tmrreloj));
+            EXPECT_FALSE(timers.paused(m.juego.relojes.tmrreloj));
             m.tocarCelda(paso);
             ++saltos;
             m.avanzarJusto(100);
@@ -258,14 +258,14 @@ TEST(BoardPlay, TheLastSquareCompletesTheBoardOnceWithTheClocksStopped) {
         EXPECT_EQ(b.pintados, b.pasos + 1);
         EXPECT_EQ(cuenta(b.laberinto, 1), 0);
         EXPECT_EQ(m.juego.partida.score, b.pasos * nivel * 100);  // the last square's points too
-        ASSERT_TRUE(timers.paused(m.juego.tmrreloj));
-        ASSERT_TRUE(timers.paused(m.juego.tmrrelojtotal));
-        EXPECT_EQ(b.rest, *timers.pause(m.juego.tmrreloj));
+        ASSERT_TRUE(timers.paused(m.juego.relojes.tmrreloj));
+        ASSERT_FALSE(m.juego.relojes.juego.corriendo());
+        EXPECT_EQ(b.rest, *timers.pause(m.juego.relojes.tmrreloj));
         EXPECT_GT(b.rest, 0);
         EXPECT_LE(b.rest, 1000);
         const int corrido = int(m.motor.now() - arranque - 100);  // the last frame came after the jump
         EXPECT_EQ(b.resttotal, corrido);
-        EXPECT_EQ(b.resttotal, 100000 - *timers.pause(m.juego.tmrrelojtotal));
+        EXPECT_EQ(b.resttotal, m.juego.relojes.juego.ms(m.motor.now()));
 
         // A complete board takes no more taps: not a jump, not a wrong tap.
         const int caballo = m.celdaCaballo();
@@ -279,8 +279,8 @@ TEST(BoardPlay, TheLastSquareCompletesTheBoardOnceWithTheClocksStopped) {
         EXPECT_EQ(m.sonidosDeSalto(), 0);
         EXPECT_EQ(b.xError, 0);
         EXPECT_TRUE(b.estaCompletado);
-        timers.cancel(m.juego.tmrreloj);
-        timers.cancel(m.juego.tmrrelojtotal);
+        timers.cancel(m.juego.relojes.tmrreloj);
+        m.juego.relojes.juego.reiniciar();
     }
 }
 

@@ -140,7 +140,7 @@ TEST(Efectos, HaltedPlayShowsNoCellGlowButTheSequenceGoesOn) {
         e.unCuadro();
         for (eng::Node* n : b.brillos) ASSERT_EQ(n->alpha, 0);
     }
-    EXPECT_FALSE(e.motor.timers().exists(e->tmrbrilloceldas));
+    EXPECT_FALSE(e.motor.timers().exists(e->relojes.tmrbrilloceldas));
     EXPECT_EQ(b.cursorbrillos, cursor);
 
     // halted for the first three cells only: the rest glow, the first three never

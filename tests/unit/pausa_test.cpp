@@ -27,7 +27,7 @@ struct Pausas : ::testing::Test, prueba::JuegoDePrueba {
         juego.gstatusbar->visible = true;
         juego.fasejuego = kJugando;
         juego.estajugando = true;
-        juego.tmrreloj = motor.timers().every(1000, [this] { tics++; });
+        juego.relojes.tmrreloj = motor.timers().every(1000, [this] { tics++; });
     }
     // The card as the run shows it: unfolded, with its tap enabled 500 ms later.
     void mostrarTarjeta(int nivel) {
@@ -47,13 +47,13 @@ TEST_F(Pausas, NothingHappensWhileALevelEndsOrAfterTheClockRanOut) {
         EXPECT_FALSE(juego.juegodetenido) << fase;
         EXPECT_FALSE(juego.gpausa->visible) << fase;
         EXPECT_TRUE(juego.gmarcadores->visible) << fase;
-        EXPECT_FALSE(motor.timers().paused(juego.tmrreloj)) << fase;
+        EXPECT_FALSE(motor.timers().paused(juego.relojes.tmrreloj)) << fase;
     }
 }
 
 TEST_F(Pausas, APausedLevelKeepsWhatWasLeftOfItsClockTick) {
     nivelEnJuego(2);
-    juego.tmrinicio = motor.timers().after(3000, [] {});
+    juego.relojes.tmrinicio = motor.timers().after(3000, [] {});
     hasta(1400);  // one tick, and 600 ms to the next
     ASSERT_EQ(tics, 1);
     pausa().hacerpausa();
@@ -62,7 +62,7 @@ TEST_F(Pausas, APausedLevelKeepsWhatWasLeftOfItsClockTick) {
     EXPECT_TRUE(juego.gpausa->visible);
     for (eng::Node* capa : {juego.gmarcadores, juego.gstatusbar, juego.gbrillos, juego.tablero1->capa})
         EXPECT_FALSE(capa->visible) << capa->name;
-    EXPECT_TRUE(motor.timers().paused(juego.tmrinicio));
+    EXPECT_TRUE(motor.timers().paused(juego.relojes.tmrinicio));
 
     avanzar(10000);
     EXPECT_EQ(tics, 1);
@@ -81,11 +81,11 @@ TEST_F(Pausas, APausedLevelKeepsWhatWasLeftOfItsClockTick) {
 TEST_F(Pausas, ResumeLeavesAloneATimerThatWasHeldBeforeThePause) {
     nivelEnJuego(3);
     hasta(500);
-    motor.timers().pause(juego.tmrreloj);  // a completed board holds its clock
+    motor.timers().pause(juego.relojes.tmrreloj);  // a completed board holds its clock
     pausa().hacerpausa();
     pausa().hacerpausa();  // the app suspended while already paused
     pausa().resume();
-    EXPECT_TRUE(motor.timers().paused(juego.tmrreloj));
+    EXPECT_TRUE(motor.timers().paused(juego.relojes.tmrreloj));
 }
 
 TEST_F(Pausas, APauseOverTheLevelCardHidesItAndResumeBringsItBackTappable) {
@@ -163,7 +163,7 @@ TEST_F(Pausas, ExitCountsTheLevelAmongTheRecentOnesOnlyFromTheHorseshoeLevel) {
         EXPECT_FALSE(juego.estaenpausa);
         EXPECT_FALSE(juego.juegodetenido);
         EXPECT_FALSE(juego.gpausa->visible);
-        EXPECT_FALSE(motor.timers().exists(juego.tmrreloj));
+        EXPECT_FALSE(motor.timers().exists(juego.relojes.tmrreloj));
         if (nivel < juego._nivelherradura) {
             EXPECT_EQ(juego.ultimolevel, antes);
             EXPECT_EQ(archivo(), guardado);

@@ -2,7 +2,7 @@
 // drawn on top of every layer.
 #include <gtest/gtest.h>
 
-#include "game/rules/estado.hpp"
+#include "game/sesion/sesion.hpp"
 #include "game/ui/teclado.hpp"
 #include "tests/unit/juego_de_prueba.hpp"
 

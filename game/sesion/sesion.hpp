@@ -1,11 +1,13 @@
-// The run's state: the game in progress `partida`, the phase, the clocks' handles and the
-// counters of the level in play.
+// The run as a session: the game in progress `partida`, the phase, the counters of the level
+// in play and its timers under one owner. Pausing, resuming and stopping the run are one call
+// each, whoever asks (the pause screen, a suspend, a lost focus, the end of a run).
 #pragma once
 #include <array>
 #include <string>
 
-#include "engine/timers.hpp"
+#include "engine/engine.hpp"
 #include "game/core/jugador.hpp"
+#include "game/sesion/relojes.hpp"
 
 namespace zelmor {
 
@@ -20,7 +22,17 @@ struct Partida {
 // Phases of `fasejuego`.
 enum Fase { kMenu = 0, kJugando = 1, kNivelTerminado = 3, kTarjeta = 4, kTiempoAgotado = 5 };
 
-struct EstadoPartida {
+struct Sesion {
+    explicit Sesion(eng::Engine& motor) : relojes(motor) {}
+
+    // Halts play: the clocks are held and every timer that asks sees the run halted. Nothing
+    // while a level is ending or its clock ran out; false then.
+    bool pausar();
+    // Play goes on from where the pause held it.
+    void reanudar();
+    // The run's timers end (leaving a run, a game over).
+    void parar() { relojes.parar(); }
+
     Partida partida;
     bool estajugando = false;
     int fasejuego = kMenu;
@@ -52,10 +64,9 @@ struct EstadoPartida {
     int posicioninicial = 0;
     float _xinicio = 0, _yinicio = 89;  // board origin
 
-    // Timer handles of the run.
-    eng::TimerHandle tmrinicio = 0, tmrreloj = 0, tmrrelojtotal = 0, tmrcronometro = 0, tmrayuda = 0,
-                     tmrayuda5 = 0, tmrlevelCompleted = 0, tmrbonus = 0, tmrnextlevel = 0, tmrgameover = 0,
-                     tmrbrilloceldas = 0, tmrtarjeta = 0, tmrflechas = 0, tmreles = 0, tmrpulsoboton = 0;
+    RelojesPartida relojes;
+    eng::TimerHandle tmrflechas = 0, tmreles = 0;  // the board's hint animations, which it ends itself
+    eng::TimerHandle tmrpulsoboton = 0;            // the guard against a second tap on a button
 };
 
 }  // namespace zelmor
