@@ -15,7 +15,6 @@ Cuadro::Cuadro(eng::Node& grupo, Tablero& t, int col, int fil, int id)
     imagen->alpha = 0.9f;
     if (idlaberinto == 1) {
         // The knight starts here: the square counts as painted from the outset.
-        estado = 1;
         color = t.color;
         t.laberinto[idlaberinto] = 2;
         imagen->alpha = 1;
@@ -27,8 +26,9 @@ Cuadro::Cuadro(eng::Node& grupo, Tablero& t, int col, int fil, int id)
     };
 }
 
+bool Cuadro::pintado() const { return tablero.laberinto[idlaberinto] == 2; }
+
 void Cuadro::pintar(float opacidad) {
-    estado = 1;
     imagen->frame = 1;
     imagen->alpha = opacidad;
 }

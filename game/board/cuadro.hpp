@@ -28,7 +28,8 @@ public:
 
     Tablero& tablero;  // the board this square belongs to
     eng::Node* imagen = nullptr;
-    int estado = 0;  // 0 unpainted, 1 painted
+    // Painted or not is the board's table alone: it is never kept twice.
+    bool pintado() const;
     int columna = 0, fila = 0;
     int idlaberinto = 0;
     float ancho = 0;

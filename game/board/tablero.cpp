@@ -3,6 +3,7 @@
 #include "game/board/tablero.hpp"
 
 #include "game/board/caballo.hpp"
+#include "game/core/reglas.hpp"
 #include "game/board/cuadricula.hpp"
 #include "game/board/ele.hpp"
 #include "game/shell/juego.hpp"
@@ -103,9 +104,9 @@ bool Tablero::aceptaToques() const {
 }
 
 void Tablero::comprovarSalto(Cuadro& cuadro) {
-    const int r = Salto_valido(colcaballo, filacaballo, cuadro.columna, cuadro.fila);
-    if (r != 1) {
-        error = r == 2 ? 2 : 1;
+    const Jugada jugada = juzgarJugada(laberinto, {filacaballo, colcaballo}, {cuadro.fila, cuadro.columna});
+    if (jugada == Jugada::FueraDeAlcance || jugada == Jugada::SuCasilla) {
+        error = tipoDeError(jugada);
         xError = cuadro.imagen->x;
         yError = cuadro.imagen->y;
         juego_.elcaballoseequivoco();
@@ -117,7 +118,7 @@ void Tablero::comprovarSalto(Cuadro& cuadro) {
     colcaballo = cuadro.columna;
     filacaballo = cuadro.fila;
 
-    if (cuadro.estado == 0) {
+    if (jugada == Jugada::Nueva) {
         pintados += 1;
         if (pintados > pasos) {
             // The last square: the clocks stop before the run counts the bonus, and the run
@@ -135,7 +136,7 @@ void Tablero::comprovarSalto(Cuadro& cuadro) {
         laberinto[cuadro.idlaberinto] = 2;
         juego_.play("mov.mp3");
         cuadro.pintar(juego_.random(1, 2) == 1 ? 0.9f : 0.8f);
-        juego_.partida.score += nivel * 100;
+        juego_.partida.score += puntosCasilla(nivel);
         if (!juego_.timeattack) juego_.showpoints();
     } else {
         juego_.play("mov.mp3");

@@ -1,9 +1,8 @@
 // A completed board: a possible time record, the time bonus counted into the score step by
 // step, and the card of the next level. The clock left is kept in whole tenths and the score
 // in whole points, so 0.7 s left is exactly 70 points.
-#include <cmath>
-
 #include "game/board/tablero.hpp"
+#include "game/core/reglas.hpp"
 #include "game/rules/marcador.hpp"
 #include "game/core/numeros.hpp"
 #include "game/core/shownumero.hpp"
@@ -42,7 +41,7 @@ void Juego::tablerocompletado() {
         partida.jugador->besttime = segundos;
     }
     // 4. the time left, in whole tenths, never below zero
-    decimasrestantes = std::max(0, int(std::lround((tiempolimitenivel * 1000.0 - t.resttotal) / 100.0)));
+    decimasrestantes = decimasRestantes(tiempolimitenivel, t.resttotal);
     t.tiempo = decimasrestantes / 10.0;
     marcador->tiempo->text = shownumero(t.tiempo, 1);
     // 5.
@@ -62,27 +61,10 @@ void Juego::sumarbonus() {
     Tablero& t = *tablero1;
     const int nivel = t.nivel;
     if (decimasrestantes > 0) {
-        if (decimasrestantes % 10 != 0) {
-            // the tenths first: 10 points each, whatever the level
-            const int decimas = decimasrestantes % 10;
-            decimasrestantes -= decimas;
-            partida.score += 10LL * decimas;
-        } else if (devicelento) {
-            if (decimasrestantes > 30) {
-                decimasrestantes -= 30;
-                partida.score += 300LL * nivel;
-                showDestellos(3);
-            } else {
-                const int segundos = decimasrestantes / 10;
-                partida.score += 100LL * nivel * segundos;
-                showDestellos(segundos);
-                decimasrestantes = 0;
-            }
-        } else {
-            decimasrestantes -= 10;
-            partida.score += 100LL * nivel;
-            showDestellos(1);
-        }
+        const PasoBonus paso = pasoBonus(decimasrestantes, nivel, devicelento);
+        decimasrestantes = paso.decimas;
+        partida.score += paso.puntos;
+        if (paso.destellos > 0) showDestellos(paso.destellos);
         t.tiempo = decimasrestantes / 10.0;
         play("puntosfinal.mp3");
         marcador->tiempo->text = numeroTexto(t.tiempo);

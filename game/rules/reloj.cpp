@@ -1,6 +1,7 @@
 // The level clock: it starts at the first jump or three seconds after the level starts, ticks
 // every second, sounds the last five seconds, arms the move hint, and ends the run at zero.
 #include "game/board/tablero.hpp"
+#include "game/core/reglas.hpp"
 #include "game/rules/marcador.hpp"
 #include "game/shell/juego.hpp"
 
@@ -15,28 +16,15 @@ void Juego::arrancaelreloj() {
     _parado = false;
 }
 
-namespace {
-int retrasoPista(int nivel) {
-    switch (nivel) {
-    case 1: return 3000;
-    case 2: return 4000;
-    case 3: return 6000;
-    case 4: return 8000;
-    default: return 12000;
-    }
-}
-}  // namespace
-
 void Juego::tictacnivel() {
     if (juegodetenido || !tablero1) return;
     Tablero& t = *tablero1;
-    // 1.
     t.tiempo -= 1;
     marcador->tiempo->text = numeroTexto(t.tiempo);
-    if (t.tiempo <= 0 && !t.estaCompletado) {
-        tiempoAgotado();  // 2.
-    } else if (t.tiempo < 6 && !t.estaCompletado) {
-        // 3. the last five seconds
+    const Segundo segundo = segundoDelReloj(t.tiempo, t.estaCompletado);
+    if (segundo == Segundo::Agotado) {
+        tiempoAgotado();
+    } else if (segundo == Segundo::Ultimos) {
         play("tiempo.mp3");
         eng::Node& reloj = *marcador->tiempo;
         const float escala = 0.25f;  // the clock is drawn large and shown at a quarter
@@ -44,7 +32,7 @@ void Juego::tictacnivel() {
         reloj.xScale = reloj.yScale = escala;
         eng.from(reloj, {.xScale = escala * 4, .yScale = escala * 4, .alpha = 0.8f}, {.time = 210});
     } else {
-        // 4.
+        // A newcomer slow on the first boards is offered the help once.
         if (t.tiempo == 32 && t.pintados < 5 && (t.nivel == 2 || t.nivel == 3) && !ayuda3mostrada) mostrarayuda3();
         if (_tmrayudaactivo) {
             if (!timeattack && t.nivel < 50 && t.tiempo > 5) {

@@ -103,7 +103,7 @@ TEST(BoardPlay, BuildsTheLayerBackToFront) {
             EXPECT_FLOAT_EQ(q.imagen->y, b.yinicio + float(q.fila) * b.tamanocuadro);
             EXPECT_EQ(q.imagen->frames, (std::vector<std::string>{"cuadro0.png", b.color}));
             EXPECT_EQ(q.imagen->frame, 0);
-            EXPECT_EQ(q.estado, id == 1 ? 1 : 0);
+            EXPECT_EQ(q.pintado(), id == 1);
             EXPECT_FLOAT_EQ(q.imagen->alpha, id == 1 ? 1.f : 0.9f);
         }
         b.pintaPrimerCuadro();
@@ -146,7 +146,7 @@ TEST(BoardPlay, AJumpOntoANewSquarePaintsItAndScoresTheLevelTimesAHundred) {
         EXPECT_EQ(m.juego.partida.score, 1000 + nivel * 100);
         EXPECT_EQ(b.pintados, 2);
         EXPECT_EQ(b.laberinto[destino], 2);
-        EXPECT_EQ(q.estado, 1);
+        EXPECT_TRUE(q.pintado());
         EXPECT_EQ(q.imagen->frame, 1);
         EXPECT_TRUE(q.imagen->alpha == 0.9f || q.imagen->alpha == 0.8f);
         EXPECT_EQ(m.celdaCaballo(), destino);
