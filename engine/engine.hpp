@@ -21,6 +21,17 @@
 
 namespace eng {
 
+// The app's frame rate: frame n runs at `frameTime(n)` ms of the clock, in the window, in the
+// simulator and in every test alike.
+inline constexpr int kFramesPerSecond = 30;
+inline constexpr int64_t frameTime(int64_t n) { return n * 1000 / kFramesPerSecond; }
+// The number of the first frame due after `ms`.
+inline constexpr int64_t frameAfter(int64_t ms) {
+    int64_t n = ms * kFramesPerSecond / 1000;
+    while (frameTime(n) <= ms) ++n;
+    return n;
+}
+
 enum class SystemEvent { ApplicationStart, ApplicationSuspend, ApplicationResume, ApplicationExit };
 
 // How the 320-wide content area sits in the window: letterboxed, aligned to the top.

@@ -113,27 +113,37 @@ void Simulador::start() {
     assets_ = std::make_unique<eng::Assets>(assetDir_);
     audio_ = std::make_unique<SimAudio>(*assets_);
     fonts_ = makeFonts(eng::Viewport::fit(device_.pixelWidth, device_.pixelHeight).scale);
-    platform_ = std::make_unique<eng::HeadlessPlatform>(device_, documents_, wallClock0_ + gameTime_ / 1000);
     services_.relaunch();
-    pictures_ = makePictures(*assets_, *fonts_, platform_->tempDir(),
+    // The captures are drawn in the platform's temp folder, ".tmp" in the documents folder.
+    std::error_code ec;
+    fs::create_directories(documents_ / ".tmp", ec);
+    pictures_ = makePictures(*assets_, *fonts_, documents_ / ".tmp",
                              eng::Viewport::fit(device_.pixelWidth, device_.pixelHeight).scale);
     services_.drawWith(pictures_.get());
-    engine_ = std::make_unique<eng::Engine>(*platform_, *audio_, *fonts_, *assets_,
-                                            eng::Viewport::fit(device_.pixelWidth, device_.pixelHeight), &services_);
     frameNo_ = 0;
     ahora_ = 0;
     lanzamiento_ = gameTime_;
-    juego_ = std::make_unique<zelmor::Juego>(*engine_, flags_, seed_);
-    engine_->systemEvent(eng::SystemEvent::ApplicationStart);
+    app_ = std::make_unique<zelmor::JuegoSinVentana>(
+        zelmor::Lanzamiento{.dispositivo = device_,
+                            .documentos = documents_,
+                            .reloj = wallClock0_ + gameTime_ / 1000,
+                            .banderas = flags_,
+                            .semilla = seed_,
+                            .servicios = &services_},
+        *audio_, *fonts_, *assets_);
+    platform_ = &app_->plataforma;
+    engine_ = &app_->motor;
+    juego_ = &app_->juego;
 }
 
 void Simulador::stop() {
     if (engine_) engine_->systemEvent(eng::SystemEvent::ApplicationExit);
-    juego_.reset();
-    engine_.reset();
+    app_.reset();
+    juego_ = nullptr;
+    engine_ = nullptr;
+    platform_ = nullptr;
     services_.drawWith(nullptr);
     pictures_.reset();
-    platform_.reset();
     fonts_.reset();
     audio_.reset();
     assets_.reset();
@@ -143,7 +153,7 @@ void Simulador::stop() {
 // and the game time follows them.
 void Simulador::frame() {
     ++frameNo_;
-    const int64_t t = frameNo_ * 1000 / 30;
+    const int64_t t = eng::frameTime(frameNo_);
     if (t > ahora_) {
         gameTime_ += t - ahora_;
         ahora_ = t;
@@ -157,7 +167,7 @@ void Simulador::frame() {
 void Simulador::advance(int64_t ms) {
     ahora_ += ms;
     gameTime_ += ms;
-    while ((frameNo_ + 1) * 1000 / 30 <= ahora_) frame();
+    while (eng::frameTime(frameNo_ + 1) <= ahora_) frame();
     platform_->setWallClock(wallClock0_ + gameTime_ / 1000);
 }
 

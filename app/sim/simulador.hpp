@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/headless/sin_ventana.hpp"
 #include "engine/audio.hpp"
 #include "engine/engine.hpp"
 #include "engine/headless/headless_platform.hpp"
@@ -99,7 +100,7 @@ private:
     eng::DeviceInfo device_;
     zelmor::BuildFlags flags_;
     uint64_t seed_ = 1;
-    int64_t wallClock0_ = 1767225600;  // 2026-01-01 UTC
+    int64_t wallClock0_ = eng::kDefaultWallClock;
     std::filesystem::path documents_;
     eng::HeadlessServices services_;  // outlives each launch
 
@@ -107,10 +108,11 @@ private:
     std::unique_ptr<eng::Assets> assets_;
     std::unique_ptr<SimAudio> audio_;
     std::unique_ptr<eng::Fonts> fonts_;
-    std::unique_ptr<eng::HeadlessPlatform> platform_;
     std::unique_ptr<eng::Pictures> pictures_;  // the services' captures, drawn as `shot` draws
-    std::unique_ptr<eng::Engine> engine_;
-    std::unique_ptr<zelmor::Juego> juego_;
+    std::unique_ptr<zelmor::JuegoSinVentana> app_;
+    eng::HeadlessPlatform* platform_ = nullptr;  // the parts of `app_`, null before start
+    eng::Engine* engine_ = nullptr;
+    zelmor::Juego* juego_ = nullptr;
     int64_t frameNo_ = 0;
     int64_t ahora_ = 0;        // ms of game time since start: the sum of the advances
     int64_t lanzamiento_ = 0;  // gameTime_ at the last start

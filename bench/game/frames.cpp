@@ -22,13 +22,12 @@
 #include <vector>
 
 #include "../floor/window.hpp"
+#include "app/headless/sin_ventana.hpp"
 #include "engine/engine.hpp"
-#include "engine/headless/headless_platform.hpp"
 #include "engine/sdl/mixer_audio.hpp"
 #include "engine/sdl/scene_renderer.hpp"
 #include "engine/sdl/ttf_fonts.hpp"
 #include "game/board/tablero.hpp"
-#include "game/shell/juego.hpp"
 
 namespace {
 
@@ -127,16 +126,15 @@ private:
     std::map<int, std::pair<int, int>> sizes_;
 };
 
-// The game as the desktop runs it, but on a clock of its own: a frame every 1000/30 ms of game
+// The game as the desktop runs it, but on a clock of its own: a frame every `eng::frameTime(1)` ms of game
 // time, each one drawn at once, so a run takes as long as its drawing does.
 class WindowedGame {
 public:
     WindowedGame(floorbench::Window& win, int w, int h, uint64_t seed, const fs::path& docs)
         : win_(win), vista_(eng::Viewport::fit(w, h)), audio_(ZELMOR_ASSET_DIR), fonts_(vista_.scale),
-          platform_(device(w, h), docs, 1767225600), engine_(platform_, audio_, fonts_, eng::Assets(ZELMOR_ASSET_DIR), vista_),
-          juego_(engine_, zelmor::BuildFlags{}, seed), scene_(win.renderer, engine_.assets(), &fonts_) {
-        engine_.systemEvent(eng::SystemEvent::ApplicationStart);
-    }
+          app_({.dispositivo = device(w, h), .documentos = docs, .semilla = seed}, audio_, fonts_,
+               eng::Assets(ZELMOR_ASSET_DIR)),
+          scene_(win.renderer, engine_.assets(), &fonts_) {}
 
     zelmor::Juego& juego() { return juego_; }
     eng::Engine& engine() { return engine_; }
@@ -154,7 +152,7 @@ public:
         while (SDL_PollEvent(&e)) {}
         const long long t0 = floorbench::nowNs();
         ++frameNo_;
-        engine_.frame(frameNo_ * 1000 / 30);
+        engine_.frame(eng::frameTime(frameNo_));
         digest_ ^= eng::SceneRenderer::digest(engine_.root());  // the desktop's still-screen check
         engineMs = double(floorbench::nowNs() - t0) / 1e6;
         drawMs = presentMs = 0;
@@ -171,7 +169,7 @@ public:
         return engineMs + drawMs + presentMs;
     }
     void advance(int ms) {
-        for (const int64_t end = engine_.now() + ms; (frameNo_ + 1) * 1000 / 30 <= end;) frame();
+        for (const int64_t end = engine_.now() + ms; eng::frameTime(frameNo_ + 1) <= end;) frame();
     }
     void tap(float x, float y) {
         engine_.touch(eng::Phase::Began, x, y);
@@ -229,9 +227,9 @@ private:
     eng::Viewport vista_;
     eng::MixerAudio audio_;
     eng::TtfFonts fonts_;
-    eng::HeadlessPlatform platform_;
-    eng::Engine engine_;
-    zelmor::Juego juego_;
+    zelmor::JuegoSinVentana app_;
+    eng::Engine& engine_ = app_.motor;
+    zelmor::Juego& juego_ = app_.juego;
     eng::SceneRenderer scene_;
     int64_t frameNo_ = 0;
     uint64_t digest_ = 0;

@@ -13,6 +13,9 @@
 
 namespace eng {
 
+// The device's wall clock when a headless launch does not say: 2026-01-01 00:00 UTC, epoch seconds.
+inline constexpr int64_t kDefaultWallClock = 1767225600;
+
 class HeadlessTextField;
 
 class HeadlessPlatform : public Platform {
@@ -20,7 +23,7 @@ public:
     // The temp folder defaults to ".tmp" inside the documents folder, so that removing the
     // documents folder after a run leaves nothing behind.
     explicit HeadlessPlatform(std::filesystem::path documents, std::filesystem::path temp = {});
-    HeadlessPlatform(DeviceInfo device, std::filesystem::path documents, int64_t wallClockSeconds);
+    HeadlessPlatform(DeviceInfo device, std::filesystem::path documents, int64_t wallClockSeconds = kDefaultWallClock);
     ~HeadlessPlatform() override;
 
     DeviceInfo info;  // what device() reports
@@ -58,7 +61,7 @@ private:
     };
 
     std::filesystem::path documents_, temp_;
-    int64_t wallMs_ = 1767225600LL * 1000;  // 2026-01-01 00:00 UTC
+    int64_t wallMs_ = kDefaultWallClock * 1000;
     AlertQueue alerts_;
     std::shared_ptr<Fields> fields_ = std::make_shared<Fields>();
 };

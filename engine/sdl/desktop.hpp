@@ -40,7 +40,7 @@ struct DesktopOptions {
     std::filesystem::path assetDir;  // where the sounds are (the engine's Assets has the same)
     // What shows where the game draws nothing: black, the usual frame of a letterboxed picture.
     Color margin{0, 0, 0, 255};
-    int framesPerSecond = 30;
+    int framesPerSecond = kFramesPerSecond;
     // The window's class (X11) and application id (Wayland): what the launcher's
     // StartupWMClass names, so the desktop ties the window to its icon.
     std::string appId = "zelmor";

@@ -19,12 +19,11 @@
 #include <string>
 #include <utility>
 
+#include "app/headless/sin_ventana.hpp"
 #include "engine/engine.hpp"
-#include "engine/headless/headless_platform.hpp"
 #include "engine/sdl/scene_renderer.hpp"
 #include "engine/sdl/ttf_fonts.hpp"
 #include "game/board/tablero.hpp"
-#include "game/shell/juego.hpp"
 
 // The allocation counter. Operator new can only be replaced for the whole program, so its
 // switch and count are the one global state here, and the reason this test is a program apart.
@@ -99,12 +98,13 @@ struct Silencio : eng::Audio {
 // what a frame allocates does not depend on its size, and the time it takes to draw does.
 struct FrameAlloc : ::testing::Test {
     std::filesystem::path docs = carpetaTemporal();
-    eng::HeadlessPlatform platform{dispositivo(), docs, 1767225600};
     Silencio audio;
     eng::Viewport vista = eng::Viewport::fit(kAncho, kAlto);
     eng::TtfFonts fonts{vista.scale};
-    eng::Engine engine{platform, audio, fonts, eng::Assets{ZELMOR_ASSET_DIR}, vista};
-    Juego juego{engine, BuildFlags{}, 8};
+    JuegoSinVentana app{{.dispositivo = dispositivo(), .documentos = docs, .semilla = 8, .arrancar = false},
+                        audio, fonts, eng::Assets{ZELMOR_ASSET_DIR}};
+    eng::Engine& engine = app.motor;
+    Juego& juego = app.juego;
     SDL_Surface* superficie = SDL_CreateRGBSurfaceWithFormat(0, kAncho, kAlto, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_Renderer* pintor = SDL_CreateSoftwareRenderer(superficie);
     eng::SceneRenderer escena{pintor, engine.assets(), &fonts};
@@ -140,7 +140,7 @@ struct FrameAlloc : ::testing::Test {
         Cuenta c;
         const long antes = asignaciones.load();
         contando = true;
-        engine.frame(++frame * 1000 / 30);
+        engine.frame(eng::frameTime(++frame));
         contando = false;
         c.nuevo = contenidoNuevo(engine.root());  // not counted: the test's own bookkeeping
         contando = true;

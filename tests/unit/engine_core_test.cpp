@@ -26,7 +26,7 @@ struct EngineTest : ::testing::Test {
     void advance(int ms) {  // frame by frame, 30 a second
         const int64_t end = engine.now() + ms;
         while (true) {
-            const int64_t next = (frameNo + 1) * 1000 / 30;
+            const int64_t next = frameTime(frameNo + 1);
             if (next > end) break;
             ++frameNo;
             engine.frame(next);

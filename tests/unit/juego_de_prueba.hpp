@@ -1,6 +1,6 @@
 // A whole game on the headless backend for the tests (and the board picture tool): a private
 // documents folder, optionally with a prepared data.txt, the sounds recorded, alerts queued, and
-// the clock run frame by frame as the app runs it (frame n at n*1000/30 ms), the outside
+// the clock run frame by frame as the app runs it (frame n at `eng::frameTime(n)`), the outside
 // services recorded. It stands alone
 // (`prueba::JuegoDePrueba j({.alto = kAlargado}); j->menu...`) or as the second base of a gtest
 // fixture (`struct Pausas : ::testing::Test, prueba::JuegoDePrueba`).
@@ -16,6 +16,7 @@
 #include <string>
 #include <utility>
 
+#include "app/headless/sin_ventana.hpp"
 #include "engine/audio.hpp"
 #include "engine/engine.hpp"
 #include "engine/headless/headless_platform.hpp"
@@ -63,15 +64,16 @@ public:
     explicit JuegoDePrueba(Opciones o = {})
         : CarpetaDeDocumentos(o.datos),
           opciones(std::move(o)),
-          plataforma(dispositivo(opciones), documentos, 1767225600),  // 2026-01-01, as the platform starts
-          letras(opciones.letrasDelSistema ? std::make_unique<eng::TtfFonts>(vista(opciones).scale) : nullptr),
-          motor(plataforma, audio, letras ? static_cast<eng::Fonts&>(*letras) : estimadas,
-                eng::Assets{ZELMOR_ASSET_DIR}, vista(opciones), &servicios),
-          juego(motor, opciones.banderas, opciones.semilla) {
-        if (opciones.arrancar) motor.systemEvent(eng::SystemEvent::ApplicationStart);
-    }
-    // The board goes first: it lets go of its layers and timers while the game still holds them.
-    ~JuegoDePrueba() { juego.tablero1.reset(); }
+          letras(opciones.letrasDelSistema
+                     ? std::make_unique<eng::TtfFonts>(eng::Viewport::fit(opciones.ancho, opciones.alto).scale)
+                     : nullptr),
+          app({.dispositivo = dispositivo(opciones),
+               .documentos = documentos,
+               .banderas = opciones.banderas,
+               .semilla = opciones.semilla,
+               .servicios = &servicios,
+               .arrancar = opciones.arrancar},
+              audio, letras ? static_cast<eng::Fonts&>(*letras) : estimadas, eng::Assets{ZELMOR_ASSET_DIR}) {}
 
     Juego& operator*() { return juego; }
     Juego* operator->() { return &juego; }
@@ -80,17 +82,17 @@ public:
 
     // Every frame of the app's clock up to and including the time `ms`.
     void hasta(int64_t ms) {
-        for (int64_t n = siguienteCuadro(); n * 1000 / 30 <= ms; ++n) motor.frame(n * 1000 / 30);
+        for (int64_t n = eng::frameAfter(motor.now()); eng::frameTime(n) <= ms; ++n) motor.frame(eng::frameTime(n));
     }
     // Every frame of the app's clock in the next `ms`.
     void avanzar(int64_t ms) { hasta(motor.now() + ms); }
     // The app's next frame.
-    void unCuadro() { motor.frame(siguienteCuadro() * 1000 / 30); }
+    void unCuadro() { motor.frame(eng::frameTime(eng::frameAfter(motor.now()))); }
     // Frames 33 ms apart, the last exactly `ms` from now, off the app's beat: for a look at the
     // moment `ms` itself, however it falls between the app's frames.
     void avanzarJusto(int64_t ms) {
         const int64_t fin = motor.now() + ms;
-        while (motor.now() < fin) motor.frame(std::min<int64_t>(fin, motor.now() + 1000 / 30));
+        while (motor.now() < fin) motor.frame(std::min<int64_t>(fin, motor.now() + eng::frameTime(1)));
     }
 
     // ---- touches ----
@@ -129,13 +131,14 @@ public:
     }
 
     const Opciones opciones;
-    eng::HeadlessPlatform plataforma;
     eng::RecordingAudio audio;
     eng::EstimatedFonts estimadas;
     std::unique_ptr<eng::TtfFonts> letras;  // only with `letrasDelSistema`
     eng::HeadlessServices servicios;        // every call recorded, answers when the test says
-    eng::Engine motor;
-    Juego juego;
+    JuegoSinVentana app;
+    eng::HeadlessPlatform& plataforma = app.plataforma;
+    eng::Engine& motor = app.motor;
+    Juego& juego = app.juego;
 
 private:
     static eng::DeviceInfo dispositivo(const Opciones& o) {
@@ -145,13 +148,6 @@ private:
         info.model = o.modelo;
         info.language = o.idioma;
         return info;
-    }
-    static eng::Viewport vista(const Opciones& o) { return eng::Viewport::fit(o.ancho, o.alto); }
-    // The first frame of the app's clock after now.
-    int64_t siguienteCuadro() const {
-        int64_t n = motor.now() * 30 / 1000;
-        while (n * 1000 / 30 <= motor.now()) ++n;
-        return n;
     }
 };
 
