@@ -137,9 +137,9 @@ TEST_F(SoftDrawing, BlitsDrawAsTrianglesAndTilesAsTheWhole) {
     frames_(40, "the pause screen");
     juego.mostrartarjetanivel();
     frames_(40, "the level's card");
-    motor.timers().cancel(juego.tmrreloj);
+    motor.timers().cancel(juego.relojes.tmrreloj);
     juego.decimasrestantes = 300;
-    juego.tmrbonus = motor.timers().every(10, [this] { juego.sumarbonus(); });
+    juego.relojes.tmrbonus = motor.timers().every(10, [this] { juego.sumarbonus(); });
     frames_(30, "the bonus count");
     EXPECT_GT(partialFrames, 50);  // frames that drew only their damaged tiles
     EXPECT_GT(blits.sizedPictureBytes(), 0u);
