@@ -19,16 +19,14 @@ constexpr float kEscalaReloj = 0.25f;  // the clock is drawn large and shown at 
 void Juego::tablerocompletado() {
     if (!tablero1) return;
     Tablero& t = *tablero1;
-    // 1.
     t.estaCompletado = true;
     _tmrayudaactivo = false;
     eng.timers().cancel(relojes.tmrbrilloceldas);
     eng.timers().cancel(relojes.tmrayuda);
     relojes.tmrayuda = 0;
     if (!devicelento) showBrillo();
-    // 2.
     showpoints();
-    // 3. a full-size board faster than ever is a time record, at once
+    // A full-size board faster than ever is a time record, at once
     const double segundos = t.resttotal / 1000.0;
     if (t.nivel > 7 && segundos < partida.jugador->besttime) {
         marcador->alertarecordtiempo(textos[88], 40, shownumero(segundos, 2), 48);
@@ -40,16 +38,14 @@ void Juego::tablerocompletado() {
         tiempomejorado = true;
         partida.jugador->besttime = segundos;
     }
-    // 4. the time left, in whole tenths, never below zero
+    // The time left, in whole tenths, never below zero
     decimasrestantes = decimasRestantes(tiempolimitenivel, t.resttotal);
     t.tiempo = decimasrestantes / 10.0;
     marcador->tiempo->text = shownumero(t.tiempo, 1);
-    // 5.
     play("nivelcompletado.mp3");
     play("cheer.mp3");
     t.ocultarflechas();
     BrillaTablero(2);
-    // 6.
     relojes.tmrlevelCompleted = eng.timers().after(1500, [this] {
         eng.timers().cancel(relojes.tmrreloj);
         relojes.tmrbonus = eng.timers().every(10, [this] { sumarbonus(); });
@@ -96,30 +92,23 @@ void Juego::sumarbonus() {
 }
 
 void Juego::nextLevel() {
-    // 1.
     partida.nivel += 1;
     nivelalcanzado(*this, partida.nivel);
-    // 2.
     mostrarIglesias();
     mostrartarjetanivel();
 }
 
 void Juego::mostrartarjetanivel() {
     const int nivel = partida.nivel;
-    // 1.
     escuhargaviotas(1);
     if (nivel >= 5) _minimoalphaarcoiris = 0;
     if (nivel >= 8) _maximoalphaarcoiris = 0.2f;
-    // 2.
     fasejuego = kTarjeta;
-    // 3.
     if (nivel >= 6) {
         showbannerextra();
         if (nivel % 2 == 0) showfullscreenAD("Level Start");
     }
-    // 4.
     tarjeta->mostrartarjeta(nivel, tablero1 ? tablero1->nexttiempo : 0);
-    // 5.
     relojes.tmrtarjeta = eng.timers().after(500, [this] { tarjeta->Activabotrectangulo(); });
 }
 

@@ -11,13 +11,12 @@ namespace zelmor {
 void Juego::tiempoAgotado() {
     Tablero& t = *tablero1;
     Jugador& j = *partida.jugador;
-    // 1.
     fasejuego = kTiempoAgotado;
     _tmrayudaactivo = false;
     t.ocultarflechas();
     reintentar = true;
     escuhargaviotas(1);  // the level is over: the sea and the birds come back
-    // 2. a new best score
+    // A new best score
     if (partida.score > j.bestscore) {
         rankingactualizado = false;
         j.bestlevel = partida.nivel;
@@ -30,18 +29,14 @@ void Juego::tiempoAgotado() {
         objstatus->mostrarNombre();
         tirarfoto();
     }
-    // 3.
     if (tiempomejorado) rankingactualizado = false;
-    // 4.
     t.romper();
     marcador->showgameover();
     play("cristalroto.mp3");
     marcador->puntos->text = presentarnumero(partida.score);
     parar();
-    // 5.
     if (partida.nivel > _nivelherradura) registrarultimonivel(*this, partida.nivel);
     saveJugadores();
-    // 6.
     eng.to(*objstatus->botonpausa, {.alpha = 0.f}, {.time = 100});
     if (!rankingactualizado) eng.timers().after(600, [this] { preparaRanking(); });
     relojes.tmrgameover = eng.timers().after(1000, [this] { esperartoquefinal(); });

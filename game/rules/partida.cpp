@@ -12,7 +12,7 @@ namespace zelmor {
 bool Juego::hayVidas() const { return vidas > 0 || unlimited; }
 
 void Juego::play() {
-    // 1. a clean run state
+    // A clean run state
     juegodetenido = false;
     partida.record = false;
     partida.nivel = 1;
@@ -21,20 +21,18 @@ void Juego::play() {
     eng::Node& pausa = *objstatus->botonpausa;
     pausa.xScale = pausa.yScale = 1.5f;
     eng.to(pausa, {.xScale = 1.f, .yScale = 1.f, .alpha = 0.25f}, {.time = 200, .delay = 200});
-    // 2. no horseshoe: the lives window instead
+    // No horseshoe: the lives window instead
     if (!hayVidas()) {
         showvidas();
         return;
     }
-    // 3.
     if (herradurasgastadas > 0) showbannerextra();
-    // 4. a due version notice stops the run before it starts
+    // A due version notice stops the run before it starts
     if (avisarversion) {
         actualizarVersion();
         avisarversion = false;
         return;
     }
-    // 5.
     timeattack = false;
     gmenu->visible = false;
     startbestscore = partida.jugador->bestscore;
@@ -50,18 +48,16 @@ void Juego::play() {
     ayuda->nuevaPartida();
     yasemovio = false;
     tiempomejorado = false;
-    // 6.
     empezarpartida();
 }
 
 void Juego::empezarpartida() {
-    // 1. no horseshoes to count in the deluxe edition
+    // No horseshoes to count in the deluxe edition
     if (unlimited) {
         objstatus->herradura->visible = false;
         objstatus->por->visible = false;
         objstatus->vidas->visible = false;
     }
-    // 2.
     if (timeattack) {
         partida.nivel = 0;
         partida.score = 0;
@@ -70,14 +66,12 @@ void Juego::empezarpartida() {
     } else {
         jugar(partida.nivel);
     }
-    // 3.
     estajugando = true;
     fasejuego = kJugando;
-    // 4. level 5 (and time attack) costs a horseshoe
+    // Level 5 (and time attack) costs a horseshoe
     if (partida.nivel == _nivelherradura || partida.nivel == 0) cobrarHerradura();
-    // 5.
     if (partida.nivel == 1) eng.from(*gbrillos, {.alpha = 0.f}, {.time = 100, .delay = 600});
-    // 6-8. the clock starts at the first jump or three seconds after the level starts
+    // The clock starts at the first jump or three seconds after the level starts
     const int retrasoayuda = partida.jugador->bestlevel > 1 ? 5000 : 2000;
     eng.timers().cancel(relojes.tmrinicio);
     _parado = true;
@@ -86,15 +80,13 @@ void Juego::empezarpartida() {
         eng.timers().cancel(relojes.tmrayuda5);
         relojes.tmrayuda5 = eng.timers().after(retrasoayuda, [this] { mostrarayuda5(); });
     }
-    // 9. the tall board leaves no room for the banner on a short screen
+    // The tall board leaves no room for the banner on a short screen
     if (tablero1 && tablero1->filas > 10 && !device_alargado) ocultarbanner2();
 }
 
 void Juego::jugar(int n) {
-    // 1.
     puntosnivel = presentarnumero(100LL * n);
     escuhargaviotas(0);
-    // 2.
     if (n == 0) {
         marcador->nivel->visible = false;
         marcador->puntos->visible = false;
@@ -106,14 +98,13 @@ void Juego::jugar(int n) {
         marcador->puntos->visible = true;
     }
     marcador->nivel->text = textos[4] + " " + std::to_string(n);
-    // 3. the opening of a run
+    // The opening of a run
     if (n <= 1) {
         _minimoalphaarcoiris = 0.6f;
         _maximoalphaarcoiris = 0.9f;
         eng.timers().after(550, [this] { play("entrada.mp3"); });
         eng.timers().after(1500, [this] { play("colgantecristal.mp3"); });
     }
-    // 4.
     if (!gmarcadores->visible) {
         gmarcadores->visible = true;
         gstatusbar->visible = true;
@@ -122,29 +113,26 @@ void Juego::jugar(int n) {
     } else {
         eng.from(*marcador->tiempo, {.alpha = 0.f}, {.time = 500});
     }
-    // 5.
     gbrillos->visible = true;
     _tmrayudaactivo = false;
-    // 6. the board's origin
+    // The board's origin
     _yinicio = n == 1 ? 90.f : (n == 2 || n == 3) ? 89.f : 88.f;
-    // 7. the old board goes
+    // The old board goes
     if (tablero1) {
         tablero1->borrarayuda();
         tablero1.reset();
     }
     gtablero->alpha = 1;
-    // 8. the new board, then the status bar and the scoreboard above it
+    // The new board, then the status bar and the scoreboard above it
     tablero1 = std::make_unique<Tablero>(*this, n);
     gtablero->insert(*tablero1->capa);
     gtablero->insert(*gstatusbar);
     gtablero->insert(*gmarcadores);
     gjuegofijo->insert(*gtablero);
-    // 9.
     marcador->tiempo->text = numeroTexto(tablero1->tiempo);
     tiempolimitenivel = int(tablero1->tiempo);
     puntosinicionivel = partida.score;
     tablero1->pintaPrimerCuadro();
-    // 10.
     _parado = true;
     fallos = {};
 }

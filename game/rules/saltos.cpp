@@ -13,24 +13,22 @@ const eng::Color kAzulRecord{18, 80, 173, 220};
 
 void Juego::elcaballosemovio() {
     if (!tablero1) return;
-    // 1. the first jump starts the clock
+    // The first jump starts the clock
     if (_parado) {
         arrancaelreloj();
         eng.timers().cancel(relojes.tmrayuda5);
     }
-    // 2.
     yasemovio = true;
     if (tablero1->error == -1) tablero1->error = 0;
-    // 3. passing the best score
+    // Passing the best score
     const Jugador& j = *partida.jugador;
     if (partida.score > j.bestscore && j.bestscore > 0 && !partida.record && !timeattack) {
         marcador->alertarecord(textos[6], 40, kAzulRecord);
         partida.record = true;
     }
-    // 4. a hint on screen goes; it comes back after the level's delay of idleness (before
+    // A hint on screen goes; it comes back after the level's delay of idleness (before
     // level 9 only)
     ocultaayuda();
-    // 5.
     showBrillo();
 }
 

@@ -36,7 +36,7 @@ Juego::Juego(eng::Engine& engine, const BuildFlags& banderas, uint64_t seed)
 Juego::~Juego() = default;
 
 void Juego::arrancar() {
-    // 1. build flags, edition constants and the flags set at start: the constructor's bases.
+    // Build flags, edition constants and the flags set at start: the constructor's bases.
     DatosGuardados::topevidas = Edicion::topevidas;
     DatosGuardados::reltiempoparavida = Edicion::reltiempoparavida;
     DatosGuardados::tiempoparavidaminimo = Edicion::tiempoparavidaminimo;
@@ -44,17 +44,17 @@ void Juego::arrancar() {
     vidasretry = vidasretryiniciales;
     ultversioncode = std::stoll(versioncode());
 
-    // 2. audio channels, the device, the first sound
+    // Audio channels, the device, the first sound
     eng.audio().reserveChannels(10);
     const eng::DeviceInfo device = eng.platform().device();
     eng.audio().load("arpa1.mp3");
 
-    // 3. screen metrics, menu geometry, per-platform settings
+    // Screen metrics, menu geometry, per-platform settings
     static_cast<Perfil&>(*this) = calcularPerfil(device, eng.viewport(), eng.platform().wallClockSeconds());
     static_cast<GeometriaMenu&>(*this) = ajustacoordenadabotones(isdeluxe(), device_alargado);
     ajustes = ajustesPlataforma(*this, tablet);
 
-    // 4. the layers in their order; the language code; December; promotion addresses
+    // The layers in their order; the language code; December; promotion addresses
     crearCapas(*this, eng.root());
     idioma = idiomaDeArranque(idiomadispositivo);
     {
@@ -64,42 +64,40 @@ void Juego::arrancar() {
         promo = promocion(*this, local.tm_mon + 1, local.tm_year + 1900);
     }
 
-    // 5. the vocabulary in English; the chosen language is applied at application start
+    // The vocabulary in English; the chosen language is applied at application start
     vocabulario(textos, "en", ajustes.nombretienda);
     listaidiomas = listaIdiomas(textos);
 
-    // 6. game constants and run-state defaults
+    // Game constants and run-state defaults
     _xinicio = 0;
     _yinicio = 89;
 
-    // 7. the advert set-up; the install told to the social network (the store starts at
+    // The advert set-up; the install told to the social network (the store starts at
     // application start)
     publicidad.preparar();
     publicarInstalacion(eng.services().social(), ajustes);
 
-    // 8. the players and the saved state
+    // The players and the saved state
     cargadatos = loadJugadores(*this, *this, textos, eng.platform().documentsDir(), eng.platform().wallClockSeconds());
     avisarCargaDatos();
     trasCargarJugadores(*this);
     partida.jugador = &jugadores[jugadorseleccionado];
 
-    // 9. the sounds of the table
+    // The sounds of the table
     for (int i = 0; i < kNumSonidos; ++i) eng.audio().load(kSonidos[i]);
 
-    // 10-12. the screens, built hidden; the main menu shown
+    // The screens, built hidden; the main menu shown
     construirPantallas(*this);
 
-    // 13. the blacksmith's check, every second for the life of the app
+    // The blacksmith's check, every second for the life of the app
     tmrvidas = eng.timers().every(1000, [this] { controlVidas(); });
 
-    // 14.
     eng.onSystemEvent = [this](eng::SystemEvent e) { eventoSistema(e); };
     // On the desktop, the keys and a controller play too (Escape is the pause button of a level).
     eng.onKey = [this](eng::Key k) {
         if (teclado) teclado->tecla(k);
     };
 
-    // 15.
     juegocargado = true;
 }
 

@@ -16,10 +16,9 @@ constexpr float kEscalaCopaMeneo = 0.13f;
 MarcoBugambilias::MarcoBugambilias(Juego& juego, eng::Node& padre)
     : capa(eng::newGroup(padre)), juego_(juego), motor_(juego.eng) {
     const float w = juego._W;
-    // 1.
     newMarco(capa, w);
 
-    // 2. the cup signboard, parked above the screen
+    // The cup signboard, parked above the screen
     cartel2 = &eng::newGroup(capa);
     cartel2->x = w / 2 + 105;
     cartel2->y = kCartel2Arriba;
@@ -32,7 +31,7 @@ MarcoBugambilias::MarcoBugambilias(Juego& juego, eng::Node& padre)
     botonlogros->name = "botonlogros";
     botonlogros->onTouch = [this](eng::Node&, const eng::TouchEvent& e) { return tocarCopa(e); };
 
-    // 3. the title signboard
+    // The title signboard
     cartel1 = &eng::newGroup(capa);
     cartel1->x = w / 2 - 63;
     cartel1->y = -110;
@@ -42,10 +41,8 @@ MarcoBugambilias::MarcoBugambilias(Juego& juego, eng::Node& padre)
     titulo = &eng::newText(*cartel1, juego.textos[14], 0, 55, 34);
     titulo->rotation = -2;
 
-    // 4.
     newTecho(capa, w);
 
-    // 5.
     botonmenu = std::make_unique<Boton>(juego, capa, w / 2, juego.device_alargado ? 445 + 33 : 445, 200, 55,
                                         juego.textos[1], 40, ColorLista{18, 80, 173}, ColorLista{255, 255, 255},
                                         1, 12, 5);
@@ -58,19 +55,17 @@ MarcoBugambilias::~MarcoBugambilias() { motor_.timers().cancel(tmrcopa_); }
 void MarcoBugambilias::subeCarteles() { motor_.to(*cartel2, {.y = kCartel2Arriba}); }
 
 void MarcoBugambilias::bajarCartel2() {
-    // 1.
     juego_.pulsologros = false;
     motor_.tweens().cancelAll(*cartel2);
     cartel2->y = kCartel2Arriba;
-    // 2. down, a little back up, and settled
+    // Down, a little back up, and settled
     motor_.to(*cartel2, {.y = -55.f}, {.time = 150, .delay = 500});
     motor_.to(*cartel2, {.y = -70.f}, {.time = 100, .delay = 650});
     motor_.to(*cartel2, {.y = -65.f}, {.time = 200, .delay = 750});
-    // 3. the cup calls for attention while achievements wait
+    // The cup calls for attention while achievements wait
     motor_.timers().cancel(tmrcopa_);
     tmrcopa_ = 0;
     if (logrosenespera()) tmrcopa_ = motor_.timers().start(2000, 10, [this] { menearCopa(); }, &capa);
-    // 4.
     motor_.to(botonmenu->capa, {.alpha = 1.f}, {.time = 200, .delay = 1000});
 }
 
@@ -118,10 +113,9 @@ bool MarcoBugambilias::tocarCopa(const eng::TouchEvent& e) {
 bool MarcoBugambilias::tocarPlay(const eng::TouchEvent& e) {
     Juego& j = juego_;
     if (e.phase != eng::Phase::Ended || j.pulsoboton) return true;
-    // 1.
     j.botonpulsado();
     j.saveJugadores();
-    // 2. the ranking flies off towards the top left while it fades
+    // The ranking flies off towards the top left while it fades
     eng::Node& granking = *j.granking;
     motor_.to(granking, {.x = -80.f, .y = -120.f, .xScale = 1.5f, .yScale = 1.5f, .alpha = 0.f},
               {.onComplete = [this, &granking] {
@@ -131,7 +125,6 @@ bool MarcoBugambilias::tocarPlay(const eng::TouchEvent& e) {
                   granking.x = granking.y = 0;
                   if (!logrosenespera()) juego_.play();
               }});
-    // 3.
     if (logrosenespera()) j.mostrarLogros();
     else if (j.hayVidas()) j.transicionconnubes(0.8f, 800);
     return true;

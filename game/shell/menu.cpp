@@ -44,14 +44,14 @@ void Menu::construirLogo() {
     Juego& j = juego_;
     eng::Node& g = *j.glogo;
     const float w = j._W;
-    // 1. bougainvillea hanging from the top edge, each cluster turned its own way
+    // Bougainvillea hanging from the top edge, each cluster turned its own way
     for (int i = 0; i < 5; ++i) {
         eng::Node& flor = eng::newImage(g, "bugambilia.png", 250, 183);
         flor.x = w * float(i) / 4;
         flor.y = 0;
         flor.rotation = 90 + 35 * float(i);
     }
-    // 2. the logo of the edition, and the deluxe ribbon with its sparkles
+    // The logo of the edition, and the deluxe ribbon with its sparkles
     if (j.isdeluxe()) {
         logo = &eng::newImage(g, "zelmor.png", 427, 128);
         logo->xScale = logo->yScale = 0.74f;
@@ -142,20 +142,19 @@ void Menu::construirBotones() {
     botonranking->capa.name = "botonranking";
     botonsettings->capa.name = "botonsettings";
 
-    // 6. the free edition has no time attack
+    // The free edition has no time attack
     if (!j.isdeluxe()) {
         botontimeattack->capa.visible = false;
         botonranking->capa.y -= kSubidaSinTimeAttack;
         botonsettings->capa.y -= kSubidaSinTimeAttack;
     }
-    // 7. tall screens spread the buttons a little
+    // Tall screens spread the buttons a little
     if (j.device_alargado) {
         botonplay->capa.y += 5;
         botontimeattack->capa.y += 5;
         botonranking->capa.y += 2;
         botonsettings->capa.y += 2;
     }
-    // 8.
     ybotonsettings = botonsettings->capa.y;
 
     botonplay->touch = [this](Boton&, const eng::TouchEvent& e) { return tocarPlay(e); };
@@ -224,27 +223,23 @@ void Menu::limpiarPantalla() {
 void Menu::mostrarmenu(bool abrirVidas) {
     Juego& j = juego_;
     auto& timers = j.eng.timers();
-    // 1.
     j.fasejuego = kMenu;
-    // 2.
     j.partida.jugador = &j.jugadores[size_t(j.jugadorseleccionado)];
     if (j.objstatus) j.objstatus->actualizarStatus();
-    // 3. the ranking once somebody has a score and this player has some experience
+    // The ranking once somebody has a score and this player has some experience
     const bool ranking = contarjugadoresconpuntos(j) > 0 &&
                          (j.herradurasgastadas > 0 || j.partida.jugador->bestlevel > 3);
     botonranking->capa.visible = ranking;
     botonsettings->capa.y = ranking ? ybotonsettings : ybotonsettings - kSubidaSinRanking;
-    // 4. a hide still pending from a moment ago must not undo this showing
+    // A hide still pending from a moment ago must not undo this showing
     timers.cancel(tmrocultar_);
     j.eng.tweens().cancelAll(*capa);
     capa->visible = true;
     capa->alpha = 0;
     j.eng.to(*capa, {.alpha = 1.f}, {.time = 200, .delay = 100});
-    // 5.
     j.mostrarIglesias();
-    // 6. back from a run without horseshoes
+    // Back from a run without horseshoes
     if (abrirVidas && !j.hayVidas() && j.partida.haypuntos) j.showvidas();
-    // 7.
     timers.cancel(tmranimarnombre_);
     tmranimarnombre_ = timers.start(1000, kPulsosNombre, [this] { animarNombre(); }, capa);
 }

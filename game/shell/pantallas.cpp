@@ -23,7 +23,7 @@ Pantallas::Pantallas() = default;
 Pantallas::~Pantallas() = default;
 
 void Pantallas::construirPantallas(Juego& juego) {
-    // 4. the scenery, before every screen that lies over it; 10. the scoreboard; 11. hidden:
+    // The scenery, before every screen that lies over it; 10. the scoreboard; 11. hidden:
     // effect pools, status bar, pause screen, alert strips, players screens, main menu, glint
     // pool, level card; 12. the main menu shown.
     fondo1 = std::make_unique<Fondo>(juego, *juego.gfondo);

@@ -30,7 +30,7 @@ Fondo::Fondo(Juego& juego, eng::Node& padre) : capa(eng::newGroup(padre)), juego
     const bool alto = juego.device_alargado;
     capa.name = "fondo1";
 
-    // 1. sky, rainbow, sea and clouds
+    // Sky, rainbow, sea and clouds
     capacielo = &eng::newGroup(capa);
     cielo = &imagen(*capacielo, "cielo.png", juego._WT, H, W / 2, H / 2);
     arcoiris = &imagen(*capacielo, "arcoiris.png", 452, 450, 220, alto ? 230 : 200);
@@ -58,7 +58,7 @@ Fondo::Fondo(Juego& juego, eng::Node& padre) : capa(eng::newGroup(padre)), juego
         nubes[i] = {&n, d.deriva, d.reentrada};
     }
 
-    // 2. the churches and three bougainvilleas, at rest
+    // The churches and three bougainvilleas, at rest
     capaiglesias = &eng::newGroup(capa);
     iglesia1 = &imagen(*capaiglesias, "iglesia.png", 233, 256, 50, H - 71);
     escalar(*iglesia1, 0.72f, 0.72f);
@@ -70,14 +70,13 @@ Fondo::Fondo(Juego& juego, eng::Node& padre) : capa(eng::newGroup(padre)), juego
     bugambilias[2] = &imagen(*capaiglesias, "bugambilia.png", 150, 110, 290, H + 5);
     bugambilias[2]->rotation = -20;
 
-    // 3. the terrace and bougainvilleas 4 and 5
+    // The terrace and bougainvilleas 4 and 5
     capaterraza = &eng::newGroup(capa);
     capaterraza->visible = false;
     terraza = &imagen(*capaterraza, "terraza.png", 252, 172, 70, H + 37);
     bugambilia4 = &imagen(*capaterraza, "bugambilia.png", 150, 110, 0, H + 20);
     bugambilia5 = &imagen(*capaterraza, "bugambilia.png", 150, 110, W, H + 27);
 
-    // 4.
     capafrente = &eng::newGroup(capa);
 
     auto& timers = motor_.timers();

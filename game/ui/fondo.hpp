@@ -32,23 +32,23 @@ public:
     Fondo& operator=(const Fondo&) = delete;
 
     eng::Node& capa;
-    // 1. the sky group
+    // The sky group
     eng::Node* capacielo = nullptr;
     eng::Node* cielo = nullptr;
     eng::Node* arcoiris = nullptr;
     eng::Node* mar = nullptr;
     std::array<Nube, 4> nubes{};
-    // 2. the churches, the part that zooms
+    // The churches, the part that zooms
     eng::Node* capaiglesias = nullptr;
     eng::Node* iglesia1 = nullptr;
     eng::Node* iglesia2 = nullptr;
     std::array<eng::Node*, 3> bugambilias{};  // numbers 1 to 3
-    // 3. the terrace, hidden at start
+    // The terrace, hidden at start
     eng::Node* capaterraza = nullptr;
     eng::Node* terraza = nullptr;
     eng::Node* bugambilia4 = nullptr;
     eng::Node* bugambilia5 = nullptr;
-    // 4. empty, on top
+    // Empty, on top
     eng::Node* capafrente = nullptr;
 
     // The sounds handed to the scenery.
