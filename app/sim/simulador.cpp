@@ -326,8 +326,8 @@ void Simulador::finish(bool enUnFrame) {
             const int paso = zelmor::pasoHaciaSinPintar(lab, zelmor::getPosenTabla(lab, t.colcaballo, t.filacaballo));
             if (!paso) throw Error("no unpainted square can be reached");
             const zelmor::Cord cell = zelmor::getCordenTabla(lab, paso);
-            tap(t.xinicio + (float(cell.col) + 0.5f) * t.tamanocuadro,
-                t.yinicio + (float(cell.fila) + 0.5f) * t.tamanocuadro);
+            const eng::Vec2 c = t.centroCelda(cell.col, cell.fila);
+            tap(c.x, c.y);
             const bool salto = j.tablero1 && j.tablero1->colcaballo == cell.col && j.tablero1->filacaballo == cell.fila;
             if (!enUnFrame || !salto) break;
         }
@@ -464,7 +464,8 @@ const std::vector<Comando>& Simulador::comandos() {
              const auto& t = *s.juego_->tablero1;
              const long long c = entero(l.w[1], 0, t.columnas - 1, "the column");
              const long long r = entero(l.w[2], 0, t.filas - 1, "the row");
-             s.tap(t.xinicio + (float(c) + 0.5f) * t.tamanocuadro, t.yinicio + (float(r) + 0.5f) * t.tamanocuadro);
+             const eng::Vec2 centro = t.centroCelda(int(c), int(r));
+             s.tap(centro.x, centro.y);
          }},
         {"press TEXT", C::Despues, true,
          "`tap` at the centre of the topmost text a player can see (as `texts` lists) showing exactly TEXT",

@@ -197,7 +197,8 @@ public:
     }
     void tapCell(zelmor::Cord cell) {
         const zelmor::Tablero& t = *juego_.tablero1;
-        tap(t.xinicio + (float(cell.col) + 0.5f) * t.tamanocuadro, t.yinicio + (float(cell.fila) + 0.5f) * t.tamanocuadro);
+        const eng::Vec2 c = t.centroCelda(cell.col, cell.fila);
+        tap(c.x, c.y);
     }
     // The board played to its end, a jump a frame.
     void finish() {

@@ -34,6 +34,10 @@ public:
     int nexttiempo = 0;  // time of the following level, for the level card
     float xinicio = 0, yinicio = 0;
     float tamanocuadro = 0;
+    // The centre of cell (col, fila), from 0, in content coordinates: where a tap on it lands.
+    eng::Vec2 centroCelda(int col, int fila) const {
+        return {xinicio + (float(col) + 0.5f) * tamanocuadro, yinicio + (float(fila) + 0.5f) * tamanocuadro};
+    }
     int pasos = 0;
     Laberinto laberinto;
     int pintados = 1;

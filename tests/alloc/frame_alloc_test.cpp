@@ -157,10 +157,9 @@ struct FrameAlloc : ::testing::Test {
 
     void tocarCelda(int col, int fila) {
         const Tablero& t = *juego.tablero1;
-        const float x = t.xinicio + (float(col) + 0.5f) * t.tamanocuadro;
-        const float y = t.yinicio + (float(fila) + 0.5f) * t.tamanocuadro;
-        engine.touch(eng::Phase::Began, x, y);
-        engine.touch(eng::Phase::Ended, x, y);
+        const eng::Vec2 c = t.centroCelda(col, fila);
+        engine.touch(eng::Phase::Began, c.x, c.y);
+        engine.touch(eng::Phase::Ended, c.x, c.y);
     }
     // A jump to a square a knight's move away, unpainted if there is one.
     void saltar() {

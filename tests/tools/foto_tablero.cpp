@@ -47,7 +47,8 @@ int main(int argc, char** argv) {
         const int paso = siguientePaso(t);
         if (!paso) break;
         const zelmor::Cord c = zelmor::getCordenTabla(t.laberinto, paso);
-        j.tap(t.xinicio + (float(c.col) + 0.5f) * t.tamanocuadro, t.yinicio + (float(c.fila) + 0.5f) * t.tamanocuadro);
+        const eng::Vec2 centro = t.centroCelda(c.col, c.fila);
+        j.tap(centro.x, centro.y);
         j.avanzarJusto(400);
     }
     t.mostrarflechas();

@@ -25,9 +25,7 @@ struct Mesa : prueba::JuegoDePrueba {
         return *juego.tablero1;
     }
     Tablero& t() { return *juego.tablero1; }
-    eng::Vec2 centro(int col, int fila) {
-        return {t().xinicio + (float(col) + 0.5f) * t().tamanocuadro, t().yinicio + (float(fila) + 0.5f) * t().tamanocuadro};
-    }
+    eng::Vec2 centro(int col, int fila) { return t().centroCelda(col, fila); }
     void tocarCelda(int col, int fila) {
         const eng::Vec2 c = centro(col, fila);
         tap(c.x, c.y);
