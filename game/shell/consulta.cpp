@@ -92,8 +92,7 @@ const std::map<std::string, Lector>& globales() {
             B(testcompartir), B(testmisbanners), B(testbotoncompartir), B(testtimeattack),
             // menu geometry and flags set at start
             N(yseljugador), N(ycristal), N(posbotones), N(posboton2), N(espacioentrebotones),
-            B(acabadeentrar), B(rankingactualizado), B(mostrobannerdeluxe), B(juegocargado), B(facebookonline),
-            B(variosidiomas), T(appId), N(regalo), N(regalo1_0_1),
+            B(rankingactualizado), B(juegocargado),
             N(_minimoalphaarcoiris), N(_maximoalphaarcoiris),
             // the screens' own: the menu's button width, the scenery's gull switch and its cycle
             {"anchobotones", [](const Juego& j) { return num(j.menu->anchobotones); }},

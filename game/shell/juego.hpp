@@ -26,15 +26,8 @@ class Tablero;
 
 // Flags set at the start of the start-up sequence.
 struct Banderas {
-    bool acabadeentrar = true;
     bool rankingactualizado = false;
-    bool mostrobannerdeluxe = false;
     bool juegocargado = false;
-    bool facebookonline = false;
-    bool variosidiomas = true;
-    std::string appId = "0";
-    int regalo = 0;
-    int regalo1_0_1 = 100;  // the update gift
 };
 
 // The sound files loaded at start-up, in the order of the table.

@@ -60,7 +60,6 @@ public:
     void cambiarTexto(const std::string& t);
     void cambiarColorFondo(ColorLista c);  // four components
     void cambiaGfx();                      // the icon's next frame, wrapping to the first
-    void actualizaGfx() { cambiaGfx(); }
     void disminuirTamTexto(float d);       // both texts at `tamoriginal` - d
     void aumentarTamTexto();               // both texts at `tamoriginal`, placed for the language
     void tamTextoMenos(float d);           // restored when d is 0, else d smaller

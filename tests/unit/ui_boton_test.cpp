@@ -101,7 +101,7 @@ TEST_F(UiBoton, LabelShadowAndIconFrames) {
     EXPECT_EQ(b->icono->frame, 0);
     b->cambiaGfx();
     EXPECT_EQ(b->icono->frame, 1);
-    b->actualizaGfx();
+    b->cambiaGfx();  // wraps to the first
     EXPECT_EQ(b->icono->frame, 0);
 
     auto sinSombra = std::make_unique<Boton>(*j, capa, 0, 0, 10, 10, "x", 20, ColorLista{}, ColorLista{}, 0, 8);
