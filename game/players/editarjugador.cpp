@@ -16,8 +16,6 @@ namespace zelmor {
 
 namespace {
 
-constexpr ColorLista kAzul{18, 80, 173};
-constexpr ColorLista kBlanco{255, 255, 255};
 constexpr float kAnchoPanel = 290, kArribaPanel = 18, kAbajoPanel = 335;
 constexpr float kYTitulo = 52, kYEtiqueta = 103, kYCampo = 145, kYDescripcion = 222, kYBotones = 292;
 constexpr float kAnchoCampo = 240;
@@ -76,12 +74,13 @@ EditarJugador::EditarJugador(Juego& juego) : juego_(juego) {
     campo->onSubmitted = [this](const std::string&) { campo->focus(false); };
 
     // Delete is a plank like Ok beside it, stained red: the one button here that loses something.
-    botondelete = std::make_unique<Boton>(juego, *capa, W / 2 - 72, kYBotones, 120, 46, juego.textos[13], 30, kAzul,
-                                          kBlanco, 1, 12);
+    botondelete = std::make_unique<Boton>(
+        juego, *capa, OpcionesBoton{.x = W / 2 - 72, .y = kYBotones, .ancho = 120, .alto = 46, .texto = juego.textos[13]});
     botondelete->tablon->image = "botontablonborrar.png";
     juego.eng.assets().checkPicture(botondelete->tablon->image);
-    botonok = std::make_unique<Boton>(juego, *capa, W / 2 + 72, kYBotones, 120, 46, juego.textos[8], 30, kAzul,
-                                      kBlanco, 1, 12, 2);
+    botonok = std::make_unique<Boton>(juego, *capa,
+                                      OpcionesBoton{.x = W / 2 + 72, .y = kYBotones, .ancho = 120, .alto = 46,
+                                                    .texto = juego.textos[8], .estilo = 2});
     botondelete->capa.name = "editarjugadores.botondelete";
     botonok->capa.name = "editarjugadores.botonok";
     botondelete->touch = [this](Boton&, const eng::TouchEvent& e) {

@@ -16,8 +16,6 @@ namespace zelmor {
 
 namespace {
 
-constexpr ColorLista kAzul{18, 80, 173};
-constexpr ColorLista kBlanco{255, 255, 255};
 // A free slot reads quieter than a name, in the whitewash of the terrace rather than pure white,
 // and stays legible on the pale panel and on the dark glass of the selector alike.
 constexpr eng::Color kEtiquetaLibre{243, 239, 230, 230};
@@ -60,10 +58,11 @@ PantallaJugadores::PantallaJugadores(Juego& juego) : juego_(juego) {
         f.etiqueta->name = "objscreenplayers.fila" + std::to_string(i);
     }
 
-    botonedit = std::make_unique<Boton>(juego, *capa, W / 2 - 72, kYBotones, 120, 46, juego.textos[7], 30, kAzul,
-                                        kBlanco, 1, 12);
-    botonok = std::make_unique<Boton>(juego, *capa, W / 2 + 72, kYBotones, 120, 46, juego.textos[8], 30, kAzul,
-                                      kBlanco, 1, 12, 2);
+    botonedit = std::make_unique<Boton>(
+        juego, *capa, OpcionesBoton{.x = W / 2 - 72, .y = kYBotones, .ancho = 120, .alto = 46, .texto = juego.textos[7]});
+    botonok = std::make_unique<Boton>(juego, *capa,
+                                      OpcionesBoton{.x = W / 2 + 72, .y = kYBotones, .ancho = 120, .alto = 46,
+                                                    .texto = juego.textos[8], .estilo = 2});
     botonedit->capa.name = "objscreenplayers.botonedit";
     botonok->capa.name = "objscreenplayers.botonok";
     botonedit->touch = [this](Boton&, const eng::TouchEvent& e) {

@@ -43,9 +43,10 @@ MarcoBugambilias::MarcoBugambilias(Juego& juego, eng::Node& padre)
 
     newTecho(capa, w);
 
-    botonmenu = std::make_unique<Boton>(juego, capa, w / 2, juego.device_alargado ? 445 + 33 : 445, 200, 55,
-                                        juego.textos[1], 40, ColorLista{18, 80, 173}, ColorLista{255, 255, 255},
-                                        1, 12, 5);
+    botonmenu = std::make_unique<Boton>(juego, capa,
+                                        OpcionesBoton{.x = w / 2, .y = juego.device_alargado ? 445.f + 33 : 445.f,
+                                                      .ancho = 200, .alto = 55, .texto = juego.textos[1], .tam = 40,
+                                                      .estilo = 5});
     botonmenu->capa.name = "botonmenuranking";
     botonmenu->touch = [this](Boton&, const eng::TouchEvent& e) { return tocarPlay(e); };
 }

@@ -15,9 +15,6 @@ namespace zelmor {
 
 namespace {
 
-constexpr ColorLista kAzul{18, 80, 173};
-constexpr ColorLista kBlanco{255, 255, 255};
-constexpr float kRadio = 12;
 constexpr float kSubidaSinTimeAttack = 58;  // the free edition closes the gap of its hidden button
 constexpr float kSubidaSinRanking = 57;     // Settings takes the hidden Ranking's place
 
@@ -128,14 +125,22 @@ void Menu::construirBotones() {
     eng::Node& g = *j.gbotones;
     const float w = j._W, esp = j.espacioentrebotones;
 
-    botonplay = std::make_unique<Boton>(j, g, w / 2, j.posbotones - 2, anchobotones + 36, kAltoBotonPlay,
-                                        j.textos[1], 52, kAzul, kBlanco, 1, kRadio, 2);
-    botontimeattack = std::make_unique<Boton>(j, g, w / 2 - 12, j.posboton2 + esp, anchobotones + 30, 52,
-                                              j.textos[2], 31, kAzul, kBlanco, 1, kRadio);
-    botonranking = std::make_unique<Boton>(j, g, w / 2 + 20, j.posboton2 + 2 * esp - 2, anchobotones, 52,
-                                           j.textos[3], 32, kAzul, kBlanco, 1, kRadio, 4);
-    botonsettings = std::make_unique<Boton>(j, g, w / 2 + 25, j.posboton2 + 3 * esp + 6, 65, 44, "", 33, kAzul,
-                                            kBlanco, 1, kRadio, 5, Icono{"settings.png", 52, 52, 1, 0.95f});
+    botonplay = std::make_unique<Boton>(j, g,
+                                        OpcionesBoton{.x = w / 2, .y = j.posbotones - 2, .ancho = anchobotones + 36,
+                                                      .alto = kAltoBotonPlay, .texto = j.textos[1], .tam = 52,
+                                                      .estilo = 2});
+    botontimeattack = std::make_unique<Boton>(j, g,
+                                              OpcionesBoton{.x = w / 2 - 12, .y = j.posboton2 + esp,
+                                                            .ancho = anchobotones + 30, .alto = 52,
+                                                            .texto = j.textos[2], .tam = 31});
+    botonranking = std::make_unique<Boton>(j, g,
+                                           OpcionesBoton{.x = w / 2 + 20, .y = j.posboton2 + 2 * esp - 2,
+                                                         .ancho = anchobotones, .alto = 52, .texto = j.textos[3],
+                                                         .tam = 32, .estilo = 4});
+    botonsettings = std::make_unique<Boton>(j, g,
+                                            OpcionesBoton{.x = w / 2 + 25, .y = j.posboton2 + 3 * esp + 6, .ancho = 65,
+                                                          .alto = 44, .tam = 33, .estilo = 5,
+                                                          .icono = Icono{"settings.png", 52, 52, 1, 0.95f}});
     botonsettings->capa.rotation = -4;
     botonplay->capa.name = "botonplay";
     botontimeattack->capa.name = "botontimeattack";

@@ -10,8 +10,6 @@
 namespace zelmor {
 
 namespace {
-constexpr ColorLista kAzul{18, 80, 173};
-constexpr ColorLista kBlanco{255, 255, 255};
 constexpr float kAnchoPanel = 290;
 constexpr float kAnchoTexto = kAnchoPanel - 40;
 constexpr float kAnchoBoton = 120, kAltoBoton = 46, kSeparacion = 72;
@@ -42,10 +40,10 @@ Aviso::Aviso(Juego& juego) : juego_(juego) {
     mensaje->name = "aviso.mensaje";
     mensaje->wrapWidth = kAnchoTexto;
 
-    boton1 = std::make_unique<Boton>(juego, *capa, W / 2 - kSeparacion, 0, kAnchoBoton, kAltoBoton, "", 30, kAzul,
-                                     kBlanco, 1, 12, 2);
-    boton2 = std::make_unique<Boton>(juego, *capa, W / 2 + kSeparacion, 0, kAnchoBoton, kAltoBoton, "", 30, kAzul,
-                                     kBlanco, 1, 12, 2);
+    boton1 = std::make_unique<Boton>(
+        juego, *capa, OpcionesBoton{.x = W / 2 - kSeparacion, .ancho = kAnchoBoton, .alto = kAltoBoton, .estilo = 2});
+    boton2 = std::make_unique<Boton>(
+        juego, *capa, OpcionesBoton{.x = W / 2 + kSeparacion, .ancho = kAnchoBoton, .alto = kAltoBoton, .estilo = 2});
     boton1->capa.name = "aviso.boton1";
     boton2->capa.name = "aviso.boton2";
     // A plank answers when the finger lifts over it, as every button of the game does.

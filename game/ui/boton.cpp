@@ -41,10 +41,15 @@ bool escrituraAsiatica(const std::string& idioma) {
 
 }  // namespace
 
-Boton::Boton(Juego& juego, eng::Node& padre, float x, float y, float ancho, float alto, const std::string& etiqueta,
-             float tam, ColorLista fondo, ColorLista colortexto, int conSombra, float radio,
-             std::optional<int> estilo, std::optional<Icono> conIcono, const std::string& icono2)
-    : capa(eng::newGroup(padre)), tamoriginal(tam), juego_(juego) {
+Boton::Boton(Juego& juego, eng::Node& padre, const OpcionesBoton& o)
+    : capa(eng::newGroup(padre)), tamoriginal(o.tam), juego_(juego) {
+    const float x = o.x, y = o.y, ancho = o.ancho, alto = o.alto, tam = o.tam, radio = o.radio;
+    const std::string& etiqueta = o.texto;
+    const ColorLista fondo = o.fondo, colortexto = o.colortexto;
+    const bool conSombra = o.sombra;
+    const std::optional<int>& estilo = o.estilo;
+    const std::optional<Icono>& conIcono = o.icono;
+    const std::string& icono2 = o.icono2;
     // The group stands at the centre so that a turned button turns about itself.
     capa.x = x;
     capa.y = y;
@@ -59,7 +64,7 @@ Boton::Boton(Juego& juego, eng::Node& padre, float x, float y, float ancho, floa
 
     sombra = &eng::newText(capa, etiqueta, 1, 0, tam);
     sombra->color = {60, 60, 60, 255};
-    sombra->visible = conSombra != 0;
+    sombra->visible = conSombra;
     texto = &eng::newText(capa, etiqueta, 0, -1, tam);
     texto->color = color(colortexto, 255);
 

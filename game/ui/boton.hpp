@@ -29,16 +29,27 @@ struct Icono {
     float opacidad = 1;
 };
 
+// What a button is made of, by name; the defaults are the game's blue button with a white,
+// shadowed label.
+struct OpcionesBoton {
+    float x = 0, y = 0;          // its centre
+    float ancho = 0, alto = 0;
+    std::string texto;
+    float tam = 30;              // the label's font size
+    ColorLista fondo{18, 80, 173};
+    ColorLista colortexto{255, 255, 255};
+    bool sombra = true;          // the label's dark copy behind it
+    float radio = 12;            // the rounded rectangle's corners
+    // The board: none "botontablon1.png"; 1 the plain coloured rectangle; 2..5
+    // "botontablon2..5.png"; anything else no board at all.
+    std::optional<int> estilo;
+    std::optional<Icono> icono;  // none: the empty picture
+    std::string icono2;          // the second frame of a two-state icon
+};
+
 class Boton {
 public:
-    // The thirteen values in the order every screen passes them. `estilo` picks the board:
-    // none "botontablon1.png"; 1 the plain coloured rectangle; 2..5 "botontablon2..5.png";
-    // anything else no board at all. No `icono` means the empty picture; `icono2` is the
-    // second frame of a two-state icon.
-    Boton(Juego& juego, eng::Node& padre, float x, float y, float ancho, float alto, const std::string& texto,
-          float tam, ColorLista fondo, ColorLista colortexto, int sombra, float radio,
-          std::optional<int> estilo = std::nullopt, std::optional<Icono> icono = std::nullopt,
-          const std::string& icono2 = "");
+    Boton(Juego& juego, eng::Node& padre, const OpcionesBoton& o);
     ~Boton();
     Boton(const Boton&) = delete;
     Boton& operator=(const Boton&) = delete;

@@ -14,9 +14,6 @@ namespace zelmor {
 
 namespace {
 constexpr float kAnchoPanel = 290;
-const ColorLista kAzul{18, 80, 173};
-const ColorLista kBlanco{255, 255, 255};
-constexpr float kRadio = 12;
 }
 
 Pausa::Pausa(Juego& juego) : juego_(juego) {
@@ -29,10 +26,15 @@ Pausa::Pausa(Juego& juego) : juego_(juego) {
     titulo->name = "objpausa.titulo";
     encajar(*titulo, kAnchoPanel - 20);
 
-    botonsonido = std::make_unique<Boton>(juego, *capa, W / 2, 155, 100, 60, "", 34, kAzul, kBlanco, 1, kRadio, 5,
-                                          Icono{"sound_on.png", 55, 55, 1, 1}, "sound_off.png");
-    botonresume = std::make_unique<Boton>(juego, *capa, W / 2, 230, 210, 45, juego.textos[23], 34, kAzul, kBlanco, 1, kRadio);
-    botonexit = std::make_unique<Boton>(juego, *capa, W / 2, 300, 170, 45, juego.textos[16], 34, kAzul, kBlanco, 1, kRadio, 2);
+    botonsonido = std::make_unique<Boton>(juego, *capa,
+                                          OpcionesBoton{.x = W / 2, .y = 155, .ancho = 100, .alto = 60, .tam = 34,
+                                                        .estilo = 5, .icono = Icono{"sound_on.png", 55, 55, 1, 1},
+                                                        .icono2 = "sound_off.png"});
+    botonresume = std::make_unique<Boton>(
+        juego, *capa, OpcionesBoton{.x = W / 2, .y = 230, .ancho = 210, .alto = 45, .texto = juego.textos[23], .tam = 34});
+    botonexit = std::make_unique<Boton>(juego, *capa,
+                                        OpcionesBoton{.x = W / 2, .y = 300, .ancho = 170, .alto = 45,
+                                                      .texto = juego.textos[16], .tam = 34, .estilo = 2});
     botonsonido->capa.name = "objpausa.botonsonido";
     botonresume->capa.name = "objpausa.botonresume";
     botonexit->capa.name = "objpausa.botonexit";

@@ -17,8 +17,9 @@ struct UiBoton : ::testing::Test {
     eng::Node& capa = eng::newGroup(*j->gfondonegro);  // in front of everything
     std::unique_ptr<Boton> boton(float ancho, float alto, std::optional<int> estilo, float tam = 34,
                                  std::optional<Icono> icono = std::nullopt, const std::string& icono2 = "") {
-        return std::make_unique<Boton>(*j, capa, 100, 200, ancho, alto, "Ok", tam, ColorLista{18, 80, 173},
-                                       ColorLista{255, 255, 255}, 1, 12, estilo, icono, icono2);
+        return std::make_unique<Boton>(*j, capa,
+                                       OpcionesBoton{.x = 100, .y = 200, .ancho = ancho, .alto = alto, .texto = "Ok",
+                                                     .tam = tam, .estilo = estilo, .icono = icono, .icono2 = icono2});
     }
 };
 
@@ -104,7 +105,9 @@ TEST_F(UiBoton, LabelShadowAndIconFrames) {
     b->cambiaGfx();  // wraps to the first
     EXPECT_EQ(b->icono->frame, 0);
 
-    auto sinSombra = std::make_unique<Boton>(*j, capa, 0, 0, 10, 10, "x", 20, ColorLista{}, ColorLista{}, 0, 8);
+    auto sinSombra = std::make_unique<Boton>(*j, capa,
+                                             OpcionesBoton{.ancho = 10, .alto = 10, .texto = "x", .tam = 20,
+                                                           .fondo = {}, .colortexto = {}, .sombra = false, .radio = 8});
     EXPECT_FALSE(sinSombra->sombra->visible);
     // no icon: the empty picture, one frame, which stays
     EXPECT_EQ(sinSombra->icono->frames, std::vector<std::string>{"vacio.png"});
