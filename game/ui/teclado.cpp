@@ -156,13 +156,14 @@ void Teclado::moverCursor(int dc, int df) {
     }
     colcursor = c;
     filacursor = f;
-    cursor_->x = t.xinicio + (float(c) + 0.5f) * t.tamanocuadro;
-    cursor_->y = t.yinicio + (float(f) + 0.5f) * t.tamanocuadro;
+    const eng::Vec2 centro = t.centroCelda(c, f);
+    cursor_->x = centro.x;
+    cursor_->y = centro.y;
 }
 
 void Teclado::pulsarCelda() {
     const Tablero& t = *juego_.tablero1;
-    pulsar({t.xinicio + (float(colcursor) + 0.5f) * t.tamanocuadro, t.yinicio + (float(filacursor) + 0.5f) * t.tamanocuadro});
+    pulsar(t.centroCelda(colcursor, filacursor));
 }
 
 void Teclado::moverFoco(int paso) {

@@ -39,7 +39,7 @@ struct ScrollTest : ::testing::Test {
     }
     void advance(int ms) {
         const int64_t end = engine.now() + ms;
-        while ((frameNo + 1) * 1000 / 30 <= end) engine.frame(++frameNo * 1000 / 30);
+        while (frameTime(frameNo + 1) <= end) engine.frame(frameTime(++frameNo));
     }
     void drag(float fromY, float toY, float x = 160) {
         engine.touch(Phase::Began, x, fromY);
