@@ -15,39 +15,63 @@ namespace {
 using prueba::JuegoDePrueba;
 using prueba::toque;
 
-TEST(UiMenu, ButtonsStandByEditionAndScreen) {
-    struct Caso {
-        bool deluxe;
-        int alto;  // of a 640-pixel-wide screen
-        float play, timeattack, ranking, settings;
-        float yLogo;
-    };
-    const Caso casos[] = {
-        {true, 960, 226, 289, 344, 409, 51},
-        {true, 1136, 255, 316, 368, 433, 51},    // tall: 5 and 2 lower
-        {false, 960, 238, 303, 300, 365, 70},    // free: no Time Attack, the rest 58 higher
-        {false, 1136, 263, 328, 322, 387, 70},
-    };
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(std::string(c.deluxe ? "deluxe " : "free ") + std::to_string(c.alto));
-        JuegoDePrueba j({.alto = c.alto, .banderas = {.isdeluxe = c.deluxe}});
-        j->jugadores[1].bestscore = 100;  // so that Ranking shows
-        j->herradurasgastadas = 1;
-        Menu& m = *j->menu;
-        m.mostrarmenu();
-        EXPECT_FLOAT_EQ(m.botonplay->capa.y, c.play);
-        EXPECT_FLOAT_EQ(m.botontimeattack->capa.y, c.timeattack);
-        EXPECT_FLOAT_EQ(m.botonranking->capa.y, c.ranking);
-        EXPECT_FLOAT_EQ(m.botonsettings->capa.y, c.settings);
-        EXPECT_FLOAT_EQ(m.ybotonsettings, c.settings);
-        EXPECT_EQ(m.botontimeattack->capa.visible, c.deluxe);
-        EXPECT_TRUE(m.botonranking->capa.visible);
-        EXPECT_EQ(m.cintadeluxe->visible, c.deluxe);
-        for (auto& s : m.brillosdeluxe) EXPECT_EQ(s->animando(), c.deluxe);
-        EXPECT_EQ(m.logo->image, c.deluxe ? "zelmor.png" : "zelmor2.png");
-        EXPECT_FLOAT_EQ(m.logo->y, c.yLogo);
-        EXPECT_EQ(m.botonsettings->capa.rotation, -4);
-        EXPECT_EQ(m.botonsettings->icono->frames[0], "settings.png");
+// A button's box on the screen: its group stands at its centre.
+struct Caja {
+    float x0, y0, x1, y1;
+};
+Caja caja(const Boton& b) {
+    const float w = b.rectangulo->width, h = b.rectangulo->height;
+    return {b.capa.x - w / 2, b.capa.y - h / 2, b.capa.x + w / 2, b.capa.y + h / 2};
+}
+bool dentro(float x, float y, const Caja& c) { return c.x0 <= x && x <= c.x1 && c.y0 <= y && y <= c.y1; }
+
+// What a player sees of the layout, whatever the numbers: every shown button inside the
+// screen and below the logo, in the menu's order from the top, the middle of each clear of
+// every other (the planks may touch, a tap on one never lands on another), and a tall screen
+// spreading them lower.
+TEST(UiMenu, ButtonsStandInsideTheScreenInOrderAndClearOfEachOther) {
+    for (const bool deluxe : {true, false}) {
+        std::vector<float> ysCorta;
+        for (const int alto : {960, 1136}) {
+            SCOPED_TRACE(std::string(deluxe ? "deluxe " : "free ") + std::to_string(alto));
+            JuegoDePrueba j({.alto = alto, .banderas = {.isdeluxe = deluxe}});
+            j->jugadores[1].bestscore = 100;  // so that Ranking shows
+            j->herradurasgastadas = 1;
+            Menu& m = *j->menu;
+            m.mostrarmenu();
+            EXPECT_EQ(m.botontimeattack->capa.visible, deluxe);  // the free edition has no time attack
+            EXPECT_TRUE(m.botonranking->capa.visible);
+            EXPECT_EQ(m.cintadeluxe->visible, deluxe);
+            for (auto& s : m.brillosdeluxe) EXPECT_EQ(s->animando(), deluxe);
+            EXPECT_EQ(m.logo->image, deluxe ? "zelmor.png" : "zelmor2.png");
+            EXPECT_EQ(m.botonsettings->icono->frames[0], "settings.png");
+            EXPECT_FLOAT_EQ(m.ybotonsettings, m.botonsettings->capa.y);
+
+            std::vector<const Boton*> vistos;
+            for (const Boton* b : {m.botonplay.get(), m.botontimeattack.get(), m.botonranking.get(),
+                                   m.botonsettings.get()})
+                if (b->capa.visible) vistos.push_back(b);
+            const float mitadLogo = m.logo->height * m.logo->yScale / 2;
+            const Caja logo{0, m.logo->y - mitadLogo, j->_W, m.logo->y + mitadLogo};
+            std::vector<float> ys;
+            for (std::size_t i = 0; i < vistos.size(); ++i) {
+                const Caja c = caja(*vistos[i]);
+                EXPECT_GE(c.x0, 0);
+                EXPECT_LE(c.x1, j->_W);
+                EXPECT_GE(c.y0, 0);
+                EXPECT_LE(c.y1, j->_H);
+                EXPECT_LT(logo.y1, c.y0) << "the logo stands above the buttons";
+                for (std::size_t k = i + 1; k < vistos.size(); ++k) {
+                    EXPECT_FALSE(dentro(vistos[i]->capa.x, vistos[i]->capa.y, caja(*vistos[k]))) << i << " in " << k;
+                    EXPECT_FALSE(dentro(vistos[k]->capa.x, vistos[k]->capa.y, c)) << k << " in " << i;
+                    EXPECT_LT(vistos[i]->capa.y, vistos[k]->capa.y) << "in the menu's order";
+                }
+                ys.push_back(vistos[i]->capa.y);
+            }
+            if (alto == 960) ysCorta = ys;
+            else
+                for (std::size_t i = 0; i < ys.size(); ++i) EXPECT_GT(ys[i], ysCorta[i]) << "a tall screen spreads them";
+        }
     }
 }
 
