@@ -41,13 +41,10 @@ Ayuda::Ayuda(Juego& juego) : juego_(juego) {}
 void Ayuda::PlayAyuda5() {
     Juego& j = juego_;
     if (abierta() || j.timeattack) return;
-    // 1.
     pausarRelojes();
-    // 2.
     crearAyuda();
     j.play("horse.mp3");
     ++mostradas5;
-    // 3.
     gayuda3->visible = false;
     objayuda.closewindow5->alpha = 1;
     showFondoAyuda();
@@ -58,12 +55,10 @@ void Ayuda::PlayAyuda5() {
 void Ayuda::PlayAyuda3() {
     Juego& j = juego_;
     if (abierta() || j.timeattack) return;
-    // 1.
     pausarRelojes();
-    // 2.
     crearAyuda();
     gayuda5->visible = false;
-    // 3. the background grows in; the close button comes only after eight seconds
+    // The background grows in; the close button comes only after eight seconds
     auto& tw = j.eng.tweens();
     eng::Node& fondo = *objayuda.fondoanimacion;
     fondo.alpha = 0;
@@ -71,10 +66,8 @@ void Ayuda::PlayAyuda3() {
     tw.to(fondo, {.xScale = 1.7f / _ret, .yScale = 1.7f / _ret, .alpha = 1.f}, {.time = 200});
     objayuda.closewindow3->alpha = 0;
     tw.to(*objayuda.closewindow3, {.alpha = 1.f}, {.time = 200, .delay = kCierreBloqueado});
-    // 4.
     PlayBucleAyuda3();
     tmrayuda3 = j.eng.timers().every(kBucle, [this] { ReiniciaBucleAyuda3(); }, gayuda);
-    // 5.
     sonidoleccion = true;
     j.juegodetenido = true;
     showFondoAyuda();
@@ -168,17 +161,13 @@ bool Ayuda::cerrar(const eng::TouchEvent& e, bool bloqueada) {
 void Ayuda::escondeayuda() {
     Juego& j = juego_;
     if (!abierta()) return;
-    // 1.
     j._tmrayudaactivo = true;
-    // 2. a paused level stays halted, and its pause releases the clock when it resumes
+    // A paused level stays halted, and its pause releases the clock when it resumes
     if (!j.estaenpausa) j.juegodetenido = false;
-    // 3.
     sonidoleccion = false;
     j.eng.timers().cancel(tmrayuda3);
     tmrayuda3 = 0;
-    // 4.
     j.relojes.soltarAyuda();
-    // 5.
     borrarAyuda();
 }
 
@@ -203,14 +192,13 @@ void Ayuda::PlayBucleAyuda3() {
     const float W = j._W, H = j._H;
     const eng::Props reposo{.x = W / 2 + 130, .y = H - 195};
     eng::Node& mano = *o.mano3;
-    // 1.
     for (eng::Node* n : {o.animacion3, o.elanim3, o.el1, o.el3}) n->alpha = 0;
     for (eng::Node* n : {o.animacion3, o.el1, o.el3}) n->nextFrame();
     mano.alpha = 1;
     mano.x = *reposo.x;
     mano.y = *reposo.y;
     mano.rotation = 0;
-    // 2. the background breathes
+    // The background breathes
     tw.to(*o.fondoanimacion, {.xScale = 1.8f / _ret, .yScale = 1.8f / _ret, .alpha = 1.f}, {.time = 3000, .delay = 200});
     tw.to(*o.fondoanimacion, {.xScale = 1.7f / _ret, .yScale = 1.7f / _ret, .alpha = 0.8f}, {.time = 3000, .delay = 3200});
     // a tap of the hand: a turn of 10 degrees, the step at its end, and back
@@ -218,21 +206,20 @@ void Ayuda::PlayBucleAyuda3() {
         tw.to(mano, {.rotation = -10.f}, {.time = 150, .delay = en, .onComplete = std::move(paso)});
         tw.to(mano, {.rotation = 0.f}, {.time = 150, .delay = en + 150});
     };
-    // 3. the first L
+    // The first L
     tw.to(*o.el1, {.alpha = 1.f}, {.time = 200, .delay = 500});
     tw.to(*o.el1, {.alpha = 0.f}, {.time = 100, .delay = 2500});
     tw.to(mano, {.x = W / 2 + 75, .y = H - 230}, {.time = 500, .delay = 500});
     toque(1000, [this] { nextel1(); });
     tw.to(mano, reposo, {.time = 600, .delay = 1300});
-    // 4. the second L
+    // The second L
     tw.to(*o.el3, {.alpha = 1.f}, {.time = 200, .delay = 3000});
     tw.to(*o.el3, {.alpha = 0.f}, {.time = 100, .delay = 5000});
     tw.to(mano, {.x = W / 2 + 100, .y = H - 315}, {.time = 500, .delay = 3000});
     toque(3700, [this] { nextel3(); });
     tw.to(mano, reposo, {.time = 600, .delay = 4000});
-    // 5.
     tw.to(*o.animacion3, {.alpha = 1.f}, {.time = 300, .delay = 5400});
-    // 6. four jumps on the small board
+    // Four jumps on the small board
     const eng::Vec2 destinos[] = {{W / 2 + 50, H - 235}, {W / 2 + 90, H - 315}, {W / 2 + 5, H - 275}, {W / 2 + 90, H - 235}};
     int en = 6200;
     for (const eng::Vec2 d : destinos) {
@@ -243,7 +230,7 @@ void Ayuda::PlayBucleAyuda3() {
         en += 700;
     }
     tw.to(mano, reposo, {.time = 600, .delay = 9100});
-    // 7. tmrayuda3 runs the next loop
+    // Tmrayuda3 runs the next loop
 }
 
 void Ayuda::sonidoPaso() {

@@ -35,7 +35,8 @@ struct Ayudas : ::testing::Test, prueba::JuegoDePrueba {
             if (t.aceptaToques()) {
                 const int paso = pasoHaciaSinPintar(t.laberinto, getPosenTabla(t.laberinto, t.colcaballo, t.filacaballo));
                 const Cord c = getCordenTabla(t.laberinto, paso);
-                tap(t.xinicio + (float(c.col) + 0.5f) * t.tamanocuadro, t.yinicio + (float(c.fila) + 0.5f) * t.tamanocuadro);
+                const eng::Vec2 centro = t.centroCelda(c.col, c.fila);
+                tap(centro.x, centro.y);
             }
         }
         avanzar(4500);
