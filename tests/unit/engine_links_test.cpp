@@ -3,6 +3,7 @@
 // recording fakes with their failures on demand.
 #include <stdlib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -172,8 +173,11 @@ TEST_F(DesktopShare, AWebSharePageOpensWithItsParametersAndThePicturesFolderBesi
     EXPECT_EQ(await(s, refused), eng::Shared::Failed);
     for (auto t0 = steady_clock::now(); args("opener").size() < 2 && steady_clock::now() - t0 < seconds(5);)
         std::this_thread::sleep_for(milliseconds(5));
-    EXPECT_EQ(args("opener"), (std::vector<std::string>{"https://x.example/intent?text=Beat%20me%21%20https%3A%2F%2Fz.example",
-                                                        (dir / "docs").string()}));
+    // The page and the folder are opened by two programs at once: either may write first.
+    auto opened = args("opener");
+    std::sort(opened.begin(), opened.end());
+    EXPECT_EQ(opened, (std::vector<std::string>{(dir / "docs").string(),
+                                                "https://x.example/intent?text=Beat%20me%21%20https%3A%2F%2Fz.example"}));
 }
 
 TEST_F(DesktopShare, WithoutARendererNoPictureIsClaimed) {
