@@ -1,5 +1,7 @@
 // Starting a run and each of its levels: the Play button's `play`, `empezarpartida` and the
 // board's `jugar`, and the horseshoe charge at level 5.
+#include <utility>
+
 #include "game/board/tablero.hpp"
 #include "game/rules/marcador.hpp"
 #include "game/core/numeros.hpp"
@@ -125,6 +127,9 @@ void Juego::jugar(int n) {
     gtablero->alpha = 1;
     // The new board, then the status bar and the scoreboard above it
     tablero1 = std::make_unique<Tablero>(*this, n);
+    if (tiemporeintento > 0) {
+        tablero1->tiempo = std::exchange(tiemporeintento, 0);  // a replay keeps the level's time
+    }
     gtablero->insert(*tablero1->capa);
     gtablero->insert(*gstatusbar);
     gtablero->insert(*gmarcadores);

@@ -1,43 +1,88 @@
 // Horseshoes: the charge at level 5 lives with the level start; here the blacksmith makes
-// spent ones again, one per interval that grows with how far the player recently got.
-#include "game/core/reglas.hpp"
+// spent ones again, the lives window opens and closes, a purchase or the update gift adds
+// some, and a spent one falls off the status bar.
+#include "game/core/herrero.hpp"
+#include "game/rules/marcador.hpp"
 #include "game/shell/juego.hpp"
 #include "game/shell/menu.hpp"
 #include "game/shell/statusbar.hpp"
+#include "game/ui/caidaherradura.hpp"
+#include "game/ui/ventanavidas.hpp"
 
 namespace zelmor {
 
 void Juego::controlVidas() {
     if (vidas < topevidas) {
-        const long long ahora = eng.platform().wallClockSeconds();
-        const Regeneracion r = regenerar(vidas, topevidas, ahora, fechaultimavida, nivelmedio, _nivelherradura,
-                                         reltiempoparavida, tiempoparavidamaximo, tiempoparavidaminimo);
-        nivelmedio = r.nivelmedio;
-        tiempoparavida = r.intervalo;
-        if (r.nuevas > 0) {
-            vidas = r.vidas;
-            fechaultimavida = ahora;
-            saveJugadores();
-        }
-        if (vidas < topevidas) {
-            resto = r.resto;
-            cuentaatras = textos[36] + ": " + textoCuentaAtras(resto);
-        } else {
-            cuentaatras = textos[40];
-        }
+        const ReglasHerrero reglas{_nivelherradura, reltiempoparavida, tiempoparavidaminimo, tiempoparavidamaximo,
+                                   topevidas};
+        nivelmedio = nivelMedioUsado(nivelmedio, _nivelherradura);
+        const Herrado h = herrar(vidas, fechaultimavida, eng.platform().wallClockSeconds(), nivelmedio, reglas);
+        tiempoparavida = h.tiempoparavida;
+        vidas = h.vidas;
+        fechaultimavida = h.fechaultimavida;
+        resto = h.resto;
+        if (h.guardar) saveJugadores();
     }
+    if (vidas < topevidas) {
+        cuentaatras = textos[36] + ": " + tiempoCuentaAtras(resto);
+    } else {
+        resto = 0;
+        cuentaatras = textos[40];
+    }
+    if (marcadorvidas) marcadorvidas->mostrar(vidas, cuentaatras);
     objstatus->vidas->text = std::to_string(vidas);
 }
 
-// Until the lives window exists, a native alert says what it would: no horseshoe left, and
-// when the blacksmith has the next one ready. Closing it leads to the menu: a run that ended on
-// its last horseshoe left nothing else on the screen.
 void Juego::showvidas() {
-    play("horse.mp3");
-    controlVidas();
-    eng.platform().alert(textos[41], textos[35] + "\n" + cuentaatras, {textos[8]}, [this](int) {
-        if (fasejuego != kMenu) menu->mostrarmenu(false);
-    });
+    mostrobannerdeluxe = false;
+    controlVidas();  // the countdown as of now, not of the last second
+    marcadorvidas = std::make_unique<VentanaVidas>(*this);
+    if (tienda.ProductosValidos.empty()) {
+        tienda.cargarTienda();
+        tienda.retrylibre = true;
+    }
+    marcadorvidas->abrir();
+}
+
+void Juego::cerrarVidas() { marcadorvidas.reset(); }
+
+void Juego::sonidoherrero() {
+    if (vidas < topevidas) play("herrero.mp3", 10);
+}
+
+// A purchase completed: the horseshoes and the save at once, the count-up only while the
+// window is there to show it.
+void Juego::herradurascompradas(int n) {
+    const int viejo = vidas;
+    vidas = sumarExistencias(vidas, n);
+    if (marcadorvidas) marcadorvidas->contar(viejo, vidas - viejo);
+    play("arpa1.mp3");
+    objstatus->vidas->text = std::to_string(vidas);
+    saveJugadores();
+}
+
+// The update gift of players coming from "1_0_1". It is saved at once: a launch that quits
+// before its next save would give it again. A full stock gets it too, as the alert says.
+void Juego::DarRegalo() {
+    regalopendiente = false;
+    regalo = ultversion == "1_0_1" ? regalo1_0_1 : 0;
+    if (regalo <= 0) return;
+    vidas = sumarExistencias(vidas, regalo);
+    saveJugadores();
+    {
+        play("arpa1.mp3");
+        objstatus->vidas->text = std::to_string(vidas);
+        eng.platform().alert("Thanks for update!", std::to_string(regalo) + " Horseshoes for free !", {textos[8]},
+                             [](int) {});
+    }
+}
+
+void Juego::PerderHerradura() {
+    if (!caida)
+        caida = std::make_unique<CaidaHerradura>(
+            eng, std::array<eng::Node*, 4>{marcador->herradurafall, marcador->herradurafall2, marcador->herradurafall3,
+                                           marcador->herradurafall4});
+    caida->empezar(objstatus->herradura->x, objstatus->herradura->y);
 }
 
 }  // namespace zelmor

@@ -6,6 +6,9 @@
 #include "game/online/instalacion.hpp"
 #include "game/shell/juego.hpp"
 #include "game/ui/teclado.hpp"
+#include "game/ui/caidaherradura.hpp"
+#include "game/ui/reintentar.hpp"
+#include "game/ui/ventanavidas.hpp"
 
 namespace zelmor {
 
@@ -107,7 +110,7 @@ void Juego::eventoSistema(eng::SystemEvent e) {
         traducir(idioma);
         redjuego.alArrancar();
         tienda.cargarTienda();
-        // the update gift is given by the lives screen when it arrives
+        if (regalopendiente) DarRegalo();
         break;
     case eng::SystemEvent::ApplicationSuspend:
         if (fasejuego > kMenu) hacerpausa();

@@ -184,6 +184,9 @@ std::optional<std::string> consultar(const Juego& j, const std::string& nombre) 
         if (!j.tablero1) return campo.empty() ? std::optional<std::string>("none") : std::nullopt;
         return campoTablero(*j.tablero1, campo);
     }
+    // the windows that exist only while open: "open" or "none"
+    if (nombre == "marcadorvidas") return j.marcadorvidas ? "open" : "none";
+    if (nombre == "marcadorretry") return j.marcadorretry ? "open" : "none";
     return std::nullopt;
 }
 

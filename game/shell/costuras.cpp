@@ -4,7 +4,6 @@
 
 namespace zelmor {
 
-void Juego::PerderHerradura() { play("lanzamiento.mp3"); }
 void Juego::actualizarVersion() {}
 void Juego::preparaRanking() {}
 // Until the ranking screen exists, the run's end returns to the menu, where its Play waits.
@@ -22,7 +21,5 @@ void Juego::mostrarCompartir() {
 }
 bool Juego::consiguioLogros() { return false; }
 void Juego::mostrarLogros() {}
-void Juego::decidirReintento() { reintentar = false; }  // no credits screen yet: never offered
-void Juego::mostrarReintentar() {}
 
 }  // namespace zelmor

@@ -23,6 +23,9 @@
 namespace zelmor {
 
 class Tablero;
+class VentanaVidas;
+class CaidaHerradura;
+class PantallaReintentar;
 
 // Flags set at the start of the start-up sequence.
 struct Banderas {
@@ -120,6 +123,15 @@ public:
     void BrillaTablero(int k);
     void showvidas();                                        // horseshoes (game/rules/vidas)
     void controlVidas();
+    void cerrarVidas();                                      // the lives window is gone
+    void sonidoherrero();
+    void DarRegalo();
+    void PerderHerradura();                                  // the falling horseshoe
+    void decidirReintento();                                 // try-again (game/rules/reintento)
+    void mostrarReintentar();
+    void repetirnivel();
+    void borrarRetry();
+    void preparareintentar();
     void seleccionarJugadores();                             // players screens (game/players)
     void mostrarmenu();                                      // the main menu (game/shell/pantallas)
     void hacerpausa();                                       // the pause screen
@@ -131,7 +143,6 @@ public:
 
     // ---- Seams: where later screens and services plug in (game/shell/costuras.cpp). ----
     bool avisarversion = false;                              // a version notice is due
-    void PerderHerradura();                                  // the falling horseshoe
     void showbannerextra();                                  // adverts (game/shell/servicios.cpp)
     void ocultarbanner2();
     void showfullscreenAD(const std::string& lugar);
@@ -145,8 +156,12 @@ public:
     bool consiguioLogros();                                  // achievements
     void mostrarLogros();
     void subirRecord();                                      // game network: player 1's best score
-    void decidirReintento();                                 // try-again credits
-    void mostrarReintentar();
+
+    // ---- Parts of the horseshoes and the try-again credits, each while it exists. ----
+    std::unique_ptr<VentanaVidas> marcadorvidas;       // the lives window
+    std::unique_ptr<CaidaHerradura> caida;             // the falling horseshoe
+    std::unique_ptr<PantallaReintentar> marcadorretry;  // the try-again screen
+    int tiemporeintento = 0;  // the replayed level's time, for its new board (0: the table's)
 
 private:
     void arrancar();

@@ -43,16 +43,9 @@ void Tienda::transactionCallback(const eng::Transaction& t) {
     switch (t.state) {
     case eng::TransactionState::Purchased:
         if (id == productos.tryagain) {
-            // details not known yet: the pack constant
-            const int n = conoce(id) ? std::max(UnidadesProducto(InformaciondelProducto(id).title, edicion_._retrypack),
-                                                edicion_._retrypack)
-                                     : edicion_._retrypack;
-            creditos_.tryagaincomprados(n);
+            creditos_.tryagaincomprados(unidadesReintentos());
         } else if (!productos.horseshoes.empty() && id == productos.horseshoes) {
-            const int n = conoce(id) ? std::max(UnidadesProducto(InformaciondelProducto(id).title, edicion_._retrypack),
-                                                edicion_._vidaspack)
-                                     : edicion_._vidaspack;
-            creditos_.herradurascompradas(n);
+            creditos_.herradurascompradas(unidadesHerraduras());
         }
         break;
     case eng::TransactionState::Refunded:
@@ -72,6 +65,19 @@ void Tienda::transactionCallback(const eng::Transaction& t) {
     }
     store_.finishTransaction(t);
     retrylibre = true;
+}
+
+// details not known yet: the pack constant
+int Tienda::unidadesReintentos() const {
+    const std::string& id = productos.tryagain;
+    if (!conoce(id)) return edicion_._retrypack;
+    return std::max(UnidadesProducto(InformaciondelProducto(id).title, edicion_._retrypack), edicion_._retrypack);
+}
+
+int Tienda::unidadesHerraduras() const {
+    const std::string& id = productos.horseshoes;
+    if (!conoce(id)) return edicion_._vidaspack;
+    return std::max(UnidadesProducto(InformaciondelProducto(id).title, edicion_._retrypack), edicion_._vidaspack);
 }
 
 void Tienda::comprarReintentos() { comprar(productos.tryagain, true); }

@@ -45,6 +45,10 @@ public:
     // horseshoe pack (the lives window).
     void comprarReintentos();
     void comprarHerraduras();
+    // The units a pack credits: the number its title starts with, or the edition's pack when
+    // the store does not know it. What the windows show is what a purchase gives.
+    int unidadesReintentos() const;
+    int unidadesHerraduras() const;
     // The deluxe promotion's price: the store's, when it knows the deluxe reference.
     void actualizarPreciodeluxe();
 

@@ -1,0 +1,256 @@
+// Building the lives window, its offers by delay and rule, the count-up of a purchase and its
+// close, which hands back to the main menu.
+#include "game/ui/ventanavidas.hpp"
+
+#include "game/core/herrero.hpp"
+#include "game/rules/numeros.hpp"
+#include "game/shell/juego.hpp"
+#include "game/shell/menu.hpp"
+#include "game/ui/boton.hpp"
+#include "game/ui/efectos.hpp"
+
+namespace zelmor {
+
+namespace {
+const ColorLista kVerde{40, 140, 60};
+const ColorLista kBlanco{255, 255, 255};
+constexpr float kAnchoOferta = 250, kAltoOferta = 48;
+
+// The badge, the horseshoe and a count on the left of an offer; the offer's label stays right.
+eng::Node& adornar(Boton& b, bool sinanuncios, const std::string& cuantas) {
+    eng::Node& g = b.capa;
+    if (sinanuncios) {
+        eng::Node& badge = eng::newImage(g, "sinanuncios.png", 64, 64);
+        badge.x = -kAnchoOferta / 2 + 4;
+        badge.y = -kAltoOferta / 2 + 4;
+        badge.xScale = badge.yScale = 0.5f;
+    }
+    eng::Node& h = eng::newImage(g, "herradura-icon.png", 100, 100);
+    h.x = -kAnchoOferta / 2 + 35;
+    h.xScale = h.yScale = 0.36f;
+    eng::Node& t = eng::newText(g, cuantas, -kAnchoOferta / 2 + 80, 0, 24);
+    t.fitWidth = 60;
+    return t;
+}
+}  // namespace
+
+VentanaVidas::VentanaVidas(Juego& juego) : juego_(juego) {
+    Juego& j = juego;
+    const float W = j._W, H = j._H;
+    j.gvidasfijo->visible = true;
+    capa = &eng::newGroup(*j.gvidasfijo);
+    capa->name = "marcadorvidas";
+    eng::Node& panel = eng::newRect(*capa, W / 2, H / 2, j._WT * 2, H * 2);
+    panel.color = {0, 0, 0, 200};
+    panel.hitTestable = true;  // the menu under it takes no touch
+    panel.onTouch = [](eng::Node&, const eng::TouchEvent&) { return true; };
+
+    const std::string& idioma = j.idioma;
+    const bool mediano = idioma == "fr" || idioma == "it" || idioma == "ru" || idioma == "el";
+    const bool japones = idioma == "ja";
+    titulo = &eng::newText(*capa, j.textos[41], W / 2, 42, japones ? 23.f : mediano ? 25.f : 28.f);
+    titulo->name = "marcadorvidas.titulo";
+    titulo->fitWidth = W - 70;
+    mensaje = &eng::newText(*capa, j.textos[35], W / 2, 100, japones ? 22.f : mediano ? 24.f : 25.f);
+    mensaje->wrapWidth = W - 50;
+    mensaje->name = "marcadorvidas.mensaje";
+
+    eng::Node& herradura = eng::newImage(*capa, "herradura-icon.png", 100, 100);
+    herradura.x = W / 2 - 40;
+    herradura.y = 162;
+    herradura.xScale = herradura.yScale = 0.5f;
+    eng::Node& por = eng::newText(*capa, "X", W / 2, 165, 22);
+    por.color = {255, 215, 120, 255};
+    contador = &eng::newText(*capa, std::to_string(j.vidas), W / 2 + 36, 162, 36);
+    contador->name = "marcadorvidas.contador";
+    contador->fitWidth = 90;
+    cuentaatras = &eng::newText(*capa, j.cuentaatras, W / 2, 200, 20);
+    cuentaatras->name = "marcadorvidas.cuentaatras";
+    cuentaatras->color = {255, 230, 170, 255};
+
+    // The offers, top to bottom.
+    float y = 240;
+    botonpack = std::make_unique<Boton>(j, *capa, W / 2, y, kAnchoOferta, kAltoOferta, j.textos[90], 24, kVerde, kBlanco,
+                                        1, 12);
+    tamanopack = &adornar(*botonpack, true, std::to_string(j._vidaspack));
+    botondeluxe = std::make_unique<Boton>(j, *capa, W / 2, y += 56, kAnchoOferta, kAltoOferta, "", 24, kVerde, kBlanco,
+                                          1, 12, 3);
+    eng::Node& ilimitado = adornar(*botondeluxe, true, j.textos[89]);
+    ilimitado.fontSize = idioma == "pl" ? 20.f : idioma == "el" ? 17.f : idioma == "ru" ? 15.f : 24.f;
+    ilimitado.x += 20;
+    ilimitado.fitWidth = 100;
+    logodeluxe = &eng::newImage(botondeluxe->capa, "zelmor-deluxe.png", 174.51f, 63);
+    logodeluxe->x = kAnchoOferta / 2 - 60;
+    logodeluxe->xScale = logodeluxe->yScale = 0.55f;
+    botonrate = std::make_unique<Boton>(j, *capa, W / 2, y += 56, kAnchoOferta, kAltoOferta, j.textos[68], 22, kVerde,
+                                        kBlanco, 1, 12, 3);
+    adornar(*botonrate, false, "5");
+    for (Boton* b : {botonpack.get(), botondeluxe.get(), botonrate.get()}) {
+        b->texto->x = b->sombra->x = 45;
+        b->texto->fitWidth = b->sombra->fitWidth = kAnchoOferta - 130;
+    }
+    botondeluxe->texto->x = botondeluxe->sombra->x = 70;
+    botondeluxe->texto->fitWidth = botondeluxe->sombra->fitWidth = 80;
+    botonpack->capa.name = "marcadorvidas.botonpack";
+    botondeluxe->capa.name = "marcadorvidas.botondeluxe";
+    botonrate->capa.name = "marcadorvidas.botonrate";
+    botonpack->touch = [this](Boton&, const eng::TouchEvent& e) {
+        if (e.phase == eng::Phase::Ended && botonpack->capa.visible) tocarPack();
+        return true;
+    };
+    // The deluxe promotion and the rate-us dialog are screens still to come; until then these
+    // two offers only answer the touch, and grant nothing.
+    botondeluxe->touch = [this](Boton&, const eng::TouchEvent& e) {
+        if (e.phase == eng::Phase::Ended) juego_.sonidoCristal();
+        return true;
+    };
+    botonrate->touch = [this](Boton&, const eng::TouchEvent& e) {
+        if (e.phase == eng::Phase::Ended) juego_.sonidoCristal();
+        return true;
+    };
+
+    // The tired horse, with the Christmas hat in December on long screens.
+    caballo = &eng::newFrames(*capa, {"caballocansado1.png", "caballocansado2.png"}, 160, 150);
+    caballo->x = W / 2;
+    caballo->y = H - 52;
+    caballo->xScale = caballo->yScale = 0.65f;
+    caballo->name = "marcadorvidas.caballo";
+    if (j.navidad && j.device_alargado) {
+        eng::Node& gorro = eng::newImage(*capa, "santaclaushat.png", 100, 90);
+        gorro.x = W / 2 + 30;
+        gorro.y = H - 95;
+        gorro.xScale = gorro.yScale = 0.45f;
+    gorro.x = W / 2 + 20;
+        gorro.name = "marcadorvidas.gorro";
+    }
+
+    cerrar = &eng::newImage(*capa, "closewindow.png", 45, 45);
+    cerrar->x = W - 28;
+    cerrar->y = 28;
+    cerrar->name = "marcadorvidas.cerrar";
+    cerrar->hitTestable = true;
+    cerrar->onTouch = [this](eng::Node&, const eng::TouchEvent& e) {
+        if (e.phase == eng::Phase::Ended) tocarCerrar();
+        return true;
+    };
+
+    capa->visible = false;
+}
+
+VentanaVidas::~VentanaVidas() {
+    botonpack.reset();
+    botondeluxe.reset();
+    botonrate.reset();
+    capa->removeSelf();
+    juego_.gvidasfijo->visible = false;
+}
+
+void VentanaVidas::abrir() {
+    Juego& j = juego_;
+    auto& timers = j.eng.timers();
+    // sounds: the horse, the game over, then the blacksmith at work
+    j.play("horse.mp3");
+    timers.after(550, [&j] { j.play("gameover2.mp3"); }, capa);
+    timers.after(2500, [&j] { j.sonidoherrero(); }, capa);
+    // the window in, the menu and the churches out
+    capa->visible = true;
+    j.eng.from(*capa, {.alpha = 0.f}, {.time = 500});
+    j.eng.to(*j.gmenu, {.alpha = 0.f}, {.time = 100, .delay = 100, .onComplete = [&j] {
+                 j.gmenu->visible = false;
+                 j.gmenu->alpha = 1;
+             }});
+    j.ocultarIglesias(50);
+    contador->text = std::to_string(j.vidas);
+    ofertas();
+    // the close button sleeps, so that a hurried tap does not skip the offers
+    cerrar->alpha = 0;
+    timers.after(kCerrarInactivo, [this] {
+        cerrable = true;
+        juego_.eng.to(*cerrar, {.alpha = 1.f}, {.time = 200});
+    }, capa);
+    // the tired horse blinks now and then
+    timers.every(800, [this] {
+        if (juego_.random(1, 4) == 1) caballo->nextFrame();
+    }, capa);
+}
+
+void VentanaVidas::ofertas() {
+    Juego& j = juego_;
+    Tienda& t = j.tienda;
+    // prices: the store's when it knows them
+    t.preciodeluxe = "";
+    t.actualizarPreciodeluxe();
+    std::string etiqueta = j.textos[90];
+    float tam = 24;
+    const bool conocepack = t.conoce(t.productos.horseshoes);
+    if (conocepack) {
+        tamanopack->text = presentarnumero(t.unidadesHerraduras());
+        etiqueta = t.InformaciondelProducto(t.productos.horseshoes).localizedPrice;
+        tam = 28;
+    } else {
+        tamanopack->text = std::to_string(j._vidaspack);
+    }
+    botonpack->cambiarTexto(etiqueta);
+    botonpack->texto->fontSize = botonpack->sombra->fontSize = tam;
+    botondeluxe->cambiarTexto(t.preciodeluxe);
+    logodeluxe->visible = t.preciodeluxe.empty();
+
+    const bool pack = (j.isiOs || j.isAndroid || conocepack) && etiqueta != t.preciodeluxe;
+    const bool rate = j.rate < 80 && j.herradurasgastadas > j.herradurasgastadaspararateus;
+    const std::pair<Boton*, std::pair<bool, int>> ofertas[] = {
+        {botonpack.get(), {pack, 1000}}, {botondeluxe.get(), {true, 1500}}, {botonrate.get(), {rate, 2000}}};
+    for (auto [b, regla] : ofertas) {
+        b->capa.visible = false;
+        if (!regla.first) continue;
+        j.eng.timers().after(regla.second, [this, b] {
+            b->capa.visible = true;
+            juego_.eng.from(b->capa, {.alpha = 0.f}, {.time = 100});
+        }, capa);
+    }
+}
+
+void VentanaVidas::mostrar(int vidas, const std::string& cuenta) {
+    if (!contando) contador->text = std::to_string(vidas);
+    cuentaatras->text = cuenta;
+}
+
+void VentanaVidas::contar(long long viejo, int n) {
+    Juego& j = juego_;
+    auto& timers = j.eng.timers();
+    j.eng.tweens().cancelAll(*cuentaatras);
+    cuentaatras->alpha = 0;
+    cuentaatras->text = j.textos[40];
+    j.eng.to(*cuentaatras, {.alpha = 1.f}, {.time = 200, .delay = 2000});
+    const Conteo c = pasosConteo(n);
+    contando = true;
+    auto k = std::make_shared<int>(0);
+    timers.start(c.cada, c.pasos - 1, [this, viejo, n, c, k] {
+        ++*k;
+        contador->text = std::to_string(valorConteo(viejo, n, c.pasos, *k));
+        juego_.sonidoCristal();
+        if (juego_.destellos)
+            for (int i = 0; i < 3; ++i) juego_.destellos->showDestello(contador->x, contador->y);
+        if (*k >= c.pasos - 1) contando = false;
+    }, capa);
+}
+
+void VentanaVidas::tocarPack() {
+    Juego& j = juego_;
+    j.sonidoCristal();
+    j.tienda.comprarHerraduras();
+}
+
+void VentanaVidas::tocarCerrar() {
+    Juego& j = juego_;
+    if (!cerrable || j.gmenu->visible) return;
+    cerrable = false;
+    j.sonidoCristal();
+    j.mostrarIglesias();
+    if (j.vidas > j.topevidas) j.ocultarbanner2();
+    j.eng.to(*capa, {.alpha = 0.f}, {.time = 300, .delay = 100, .onComplete = [&j] { j.cerrarVidas(); }});
+    j.menu->mostrarmenu(false);
+    // The promotion poster (when one is ready) and the deluxe promotion for a player with no
+    // horseshoe come here with their screens.
+}
+
+}  // namespace zelmor
