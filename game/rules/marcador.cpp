@@ -50,6 +50,7 @@ Marcador::Marcador(Juego& juego) : juego_(juego) {
         (*h)->xScale = (*h)->yScale = 0.14f;
         (*h)->alpha = 0;
     }
+    herradurafall->name = "marcador.herradurafall";
 
     // The pennant hangs from its group's origin; the group waits above the screen.
     gbannergameover = &eng::newGroup(g);

@@ -55,9 +55,9 @@ PantallaReintentar::PantallaReintentar(Juego& juego) : juego_(juego) {
     gemelo->rotation = 5;
     gemelo->name = "marcadorretry.gemelo";
 
-    eng::Node& por = eng::newText(*capa, "X", W / 2 - 18, H * 0.45f + 95, 22);
+    eng::Node& por = eng::newText(*capa, "X", W / 2 - 18, H * 0.45f + 150, 22);
     por.color = {255, 230, 140, 255};
-    contador = &eng::newText(*capa, std::to_string(j.vidasretry), W / 2 + 18, H * 0.45f + 93, 30);
+    contador = &eng::newText(*capa, std::to_string(j.vidasretry), W / 2 + 18, H * 0.45f + 148, 30);
     contador->fitWidth = 80;
     contador->name = "marcadorretry.contador";
 

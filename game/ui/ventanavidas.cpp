@@ -99,15 +99,9 @@ VentanaVidas::VentanaVidas(Juego& juego) : juego_(juego) {
         return true;
     };
     // The deluxe promotion and the rate-us dialog are screens still to come; until then these
-    // two offers only answer the touch, and grant nothing.
-    botondeluxe->touch = [this](Boton&, const eng::TouchEvent& e) {
-        if (e.phase == eng::Phase::Ended) juego_.sonidoCristal();
-        return true;
-    };
-    botonrate->touch = [this](Boton&, const eng::TouchEvent& e) {
-        if (e.phase == eng::Phase::Ended) juego_.sonidoCristal();
-        return true;
-    };
+    // two offers only answer the touch (the button's own chime), and grant nothing.
+    botondeluxe->touch = [](Boton&, const eng::TouchEvent&) { return true; };
+    botonrate->touch = [](Boton&, const eng::TouchEvent&) { return true; };
 
     // The tired horse, with the Christmas hat in December on long screens.
     caballo = &eng::newFrames(*capa, {"caballocansado1.png", "caballocansado2.png"}, 160, 150);
@@ -235,9 +229,7 @@ void VentanaVidas::contar(long long viejo, int n) {
 }
 
 void VentanaVidas::tocarPack() {
-    Juego& j = juego_;
-    j.sonidoCristal();
-    j.tienda.comprarHerraduras();
+    juego_.tienda.comprarHerraduras();
 }
 
 void VentanaVidas::tocarCerrar() {
