@@ -658,7 +658,11 @@ void Simulador::ayuda(std::ostream& out) {
            "| `store.listeners`, `store.open` | the store's transaction listeners of this launch; its transactions "
            "not yet finished |\n"
            "| `http.waiting` | the GETs waiting for a `download` answer |\n"
-           "| `overflow` | what `overflow` prints, the faults joined by `; `, or `none` |\n";
+           "| `overflow` | what `overflow` prints, the faults joined by `; `, or `none` |\n"
+           "| `marcadorvidas`, `marcadorretry` | `open` while the lives window or the try-again screen exists, else "
+           "`none`; their pieces are named objects: `marcadorvidas.contador`, `.cuentaatras`, `.botonpack`, "
+           "`.botondeluxe`, `.botonrate`, `.cerrar`; `marcadorretry.contador`, `.botonretry`, `.precio`, "
+           "`.grupocompra`, `.sinconexion`, `.cerrar`, `.caballo` |\n";
 }
 
 void Simulador::run(const std::string& rawLine) {
