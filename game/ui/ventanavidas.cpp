@@ -50,7 +50,7 @@ VentanaVidas::VentanaVidas(Juego& juego) : juego_(juego) {
     const bool japones = idioma == "ja";
     titulo = &eng::newText(*capa, j.textos[41], W / 2, 42, japones ? 23.f : mediano ? 25.f : 28.f);
     titulo->name = "marcadorvidas.titulo";
-    titulo->fitWidth = W - 70;
+    titulo->fitWidth = W - 110;  // clear of the close button
     mensaje = &eng::newText(*capa, j.textos[35], W / 2, 100, japones ? 22.f : mediano ? 24.f : 25.f);
     mensaje->wrapWidth = W - 50;
     mensaje->name = "marcadorvidas.mensaje";
@@ -119,8 +119,8 @@ VentanaVidas::VentanaVidas(Juego& juego) : juego_(juego) {
     }
 
     cerrar = &eng::newImage(*capa, "closewindow.png", 45, 45);
-    cerrar->x = W - 28;
-    cerrar->y = 28;
+    cerrar->x = W - 26;
+    cerrar->y = 26;
     cerrar->name = "marcadorvidas.cerrar";
     cerrar->hitTestable = true;
     cerrar->onTouch = [this](eng::Node&, const eng::TouchEvent& e) {
