@@ -98,10 +98,16 @@ VentanaVidas::VentanaVidas(Juego& juego) : juego_(juego) {
         if (e.phase == eng::Phase::Ended && botonpack->capa.visible) tocarPack();
         return true;
     };
-    // The deluxe promotion and the rate-us dialog are screens still to come; until then these
-    // two offers only answer the touch (the button's own chime), and grant nothing.
-    botondeluxe->touch = [](Boton&, const eng::TouchEvent&) { return true; };
-    botonrate->touch = [](Boton&, const eng::TouchEvent&) { return true; };
+    // The deluxe promotion and the rate-us dialog (with its five horseshoes) are screens still to
+    // come; until they are, these two offers open the store's pages and grant nothing.
+    botondeluxe->touch = [this](Boton&, const eng::TouchEvent& e) {
+        if (e.phase == eng::Phase::Ended) juego_.eng.services().links().storePage(juego_.ajustes.iddeluxe, {});
+        return true;
+    };
+    botonrate->touch = [this](Boton&, const eng::TouchEvent& e) {
+        if (e.phase == eng::Phase::Ended) juego_.eng.services().links().open(juego_.ajustes.linkvotar, {});
+        return true;
+    };
 
     // The tired horse, with the Christmas hat in December on long screens.
     caballo = &eng::newFrames(*capa, {"caballocansado1.png", "caballocansado2.png"}, 160, 150);
