@@ -139,7 +139,8 @@ void PantallaReintentar::abrir() {
     j.eng.from(*capa, {.alpha = 0.f}, {.time = 1500});
     j.transicionconnubes(0.3f, 1000);
     j.play("arpa4.mp3");
-    // the retry button pulses
+    // the retry button sparkles and pulses
+    botonretry->animar();
     tmrpulso_ = j.eng.timers().every(1200, [this] {
         auto& tw = juego_.eng.tweens();
         tw.to(botonretry->capa, {.xScale = 1.06f, .yScale = 1.06f}, {.time = 600});
