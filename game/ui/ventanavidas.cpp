@@ -197,12 +197,17 @@ void VentanaVidas::ofertas() {
 
     const bool pack = (j.isiOs || j.isAndroid || conocepack) && etiqueta != t.preciodeluxe;
     const bool rate = j.rate < 80 && j.herradurasgastadas > j.herradurasgastadaspararateus;
-    const std::pair<Boton*, std::pair<bool, int>> ofertas[] = {
-        {botonpack.get(), {pack, 1000}}, {botondeluxe.get(), {true, 1500}}, {botonrate.get(), {rate, 2000}}};
-    for (auto [b, regla] : ofertas) {
+    struct Oferta {
+        Boton* boton;
+        bool mostrar;
+        int retraso;  // ms after the opening
+    };
+    const Oferta lista[] = {{botonpack.get(), pack, 1000}, {botondeluxe.get(), true, 1500}, {botonrate.get(), rate, 2000}};
+    for (const Oferta& o : lista) {
+        Boton* b = o.boton;
         b->capa.visible = false;
-        if (!regla.first) continue;
-        j.eng.timers().after(regla.second, [this, b] {
+        if (!o.mostrar) continue;
+        j.eng.timers().after(o.retraso, [this, b] {
             b->capa.visible = true;
             juego_.eng.from(b->capa, {.alpha = 0.f}, {.time = 100});
         }, capa);
