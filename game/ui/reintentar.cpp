@@ -176,11 +176,14 @@ void PantallaReintentar::animarangel() {
 void PantallaReintentar::tocarRetry() {
     Juego& j = juego_;
     if (!j.tienda.retrylibre || !botonretry->capa.visible) return;
-    j.tienda.retrylibre = false;
     if (j.vidasretry > 0) {
+        j.tienda.retrylibre = false;
         volar();
-    } else {
-        // the store answers later: `tryagaincomprados`, or the alert; either frees the button
+    } else if (!j.pulsoboton) {
+        // one purchase for a quick double tap; the store answers later (`tryagaincomprados` or
+        // the alert) and frees the button again
+        j.botonpulsado();
+        j.tienda.retrylibre = false;
         j.tienda.comprarReintentos();
     }
 }

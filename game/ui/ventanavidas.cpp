@@ -240,6 +240,9 @@ void VentanaVidas::contar(long long viejo, int n) {
 }
 
 void VentanaVidas::tocarPack() {
+    // one purchase for a quick double tap: the store's sheet takes a moment to come up
+    if (juego_.pulsoboton) return;
+    juego_.botonpulsado();
     juego_.tienda.comprarHerraduras();
 }
 
