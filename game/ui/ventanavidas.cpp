@@ -73,6 +73,7 @@ VentanaVidas::VentanaVidas(Juego& juego) : juego_(juego) {
     botonpack = std::make_unique<Boton>(j, *capa, W / 2, y, kAnchoOferta, kAltoOferta, j.textos[90], 24, kVerde, kBlanco,
                                         1, 12);
     tamanopack = &adornar(*botonpack, true, std::to_string(j._vidaspack));
+    tamanopack->name = "marcadorvidas.tamanopack";
     botondeluxe = std::make_unique<Boton>(j, *capa, W / 2, y += 56, kAnchoOferta, kAltoOferta, "", 24, kVerde, kBlanco,
                                           1, 12, 3);
     eng::Node& ilimitado = adornar(*botondeluxe, true, j.textos[89]);
