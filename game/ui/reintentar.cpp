@@ -4,6 +4,7 @@
 
 #include "game/board/tablero.hpp"
 #include "game/core/herrero.hpp"
+#include "game/i18n/tamanos.hpp"
 #include "game/rules/numeros.hpp"
 #include "game/shell/juego.hpp"
 #include "game/ui/boton.hpp"
@@ -40,8 +41,8 @@ PantallaReintentar::PantallaReintentar(Juego& juego) : juego_(juego) {
         nubes[i]->alpha = 0.8f;
     }
 
-    instruccion = &eng::newText(*capa, j.textos[32], W / 2, 70, 26);
-    instruccion->wrapWidth = W - 90;
+    instruccion = &eng::newText(*capa, j.textos[32], W / 2, 70, tamano(Elemento::PreguntaReintento, j.idioma));
+    instruccion->wrapWidth = W - 70;
     instruccion->name = "marcadorretry.instruccion";
 
     caballo = &eng::newFrames(*capa, {"resucitado2.png", "resucitado1.png"}, 200, 200);
@@ -73,6 +74,7 @@ PantallaReintentar::PantallaReintentar(Juego& juego) : juego_(juego) {
 
     const float yboton = H - 70;
     botonretry = std::make_unique<Boton>(j, *capa, W / 2, yboton, 220, 56, j.textos[33], 30, kVerde, kBlanco, 1, 12);
+    if (const float menos = tamano(Elemento::BotonReintento, j.idioma); menos > 0) botonretry->disminuirTamTexto(menos);
     botonretry->capa.name = "marcadorretry.botonretry";
     botonretry->touch = [this](Boton&, const eng::TouchEvent& e) {
         if (e.phase == eng::Phase::Ended) tocarRetry();

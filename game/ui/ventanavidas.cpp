@@ -3,6 +3,7 @@
 #include "game/ui/ventanavidas.hpp"
 
 #include "game/core/herrero.hpp"
+#include "game/i18n/tamanos.hpp"
 #include "game/rules/numeros.hpp"
 #include "game/shell/juego.hpp"
 #include "game/shell/menu.hpp"
@@ -46,12 +47,10 @@ VentanaVidas::VentanaVidas(Juego& juego) : juego_(juego) {
     panel.onTouch = [](eng::Node&, const eng::TouchEvent&) { return true; };
 
     const std::string& idioma = j.idioma;
-    const bool mediano = idioma == "fr" || idioma == "it" || idioma == "ru" || idioma == "el";
-    const bool japones = idioma == "ja";
-    titulo = &eng::newText(*capa, j.textos[41], W / 2, 42, japones ? 23.f : mediano ? 25.f : 28.f);
+    titulo = &eng::newText(*capa, j.textos[41], W / 2, 42, tamano(Elemento::TituloVidas, idioma));
     titulo->name = "marcadorvidas.titulo";
     titulo->fitWidth = W - 110;  // clear of the close button
-    mensaje = &eng::newText(*capa, j.textos[35], W / 2, 100, japones ? 22.f : mediano ? 24.f : 25.f);
+    mensaje = &eng::newText(*capa, j.textos[35], W / 2, 100, tamano(Elemento::MensajeVidas, idioma));
     mensaje->wrapWidth = W - 50;
     mensaje->name = "marcadorvidas.mensaje";
 
@@ -77,12 +76,15 @@ VentanaVidas::VentanaVidas(Juego& juego) : juego_(juego) {
     botondeluxe = std::make_unique<Boton>(j, *capa, W / 2, y += 56, kAnchoOferta, kAltoOferta, "", 24, kVerde, kBlanco,
                                           1, 12, 3);
     eng::Node& ilimitado = adornar(*botondeluxe, true, j.textos[89]);
-    ilimitado.fontSize = idioma == "pl" ? 20.f : idioma == "el" ? 17.f : idioma == "ru" ? 15.f : 24.f;
-    ilimitado.x += 20;
-    ilimitado.fitWidth = 100;
+    ilimitado.fontSize = tamano(Elemento::IlimitadoVidas, idioma);
+    // from just right of the horseshoe, shrunk as needed to keep clear of the price or the logo
+    ilimitado.anchorX = 0;
+    ilimitado.align = eng::Align::Left;
+    ilimitado.x = -kAnchoOferta / 2 + 56;
+    ilimitado.fitWidth = 104;
     logodeluxe = &eng::newImage(botondeluxe->capa, "zelmor-deluxe.png", 174.51f, 63);
-    logodeluxe->x = kAnchoOferta / 2 - 60;
-    logodeluxe->xScale = logodeluxe->yScale = 0.55f;
+    logodeluxe->x = kAnchoOferta / 2 - 44;
+    logodeluxe->xScale = logodeluxe->yScale = 0.45f;
     botonrate = std::make_unique<Boton>(j, *capa, W / 2, y += 56, kAnchoOferta, kAltoOferta, j.textos[68], 22, kVerde,
                                         kBlanco, 1, 12, 3);
     adornar(*botonrate, false, "5");
@@ -90,8 +92,8 @@ VentanaVidas::VentanaVidas(Juego& juego) : juego_(juego) {
         b->texto->x = b->sombra->x = 45;
         b->texto->fitWidth = b->sombra->fitWidth = kAnchoOferta - 130;
     }
-    botondeluxe->texto->x = botondeluxe->sombra->x = 70;
-    botondeluxe->texto->fitWidth = botondeluxe->sombra->fitWidth = 80;
+    botondeluxe->texto->x = botondeluxe->sombra->x = kAnchoOferta / 2 - 44;
+    botondeluxe->texto->fitWidth = botondeluxe->sombra->fitWidth = 76;
     botonpack->capa.name = "marcadorvidas.botonpack";
     botondeluxe->capa.name = "marcadorvidas.botondeluxe";
     botonrate->capa.name = "marcadorvidas.botonrate";
