@@ -36,6 +36,7 @@ void Juego::controlVidas() {
 void Juego::showvidas() {
     mostrobannerdeluxe = false;
     controlVidas();  // the countdown as of now, not of the last second
+    marcadorvidas.reset();  // an open one goes first: it hides the layer as it leaves
     marcadorvidas = std::make_unique<VentanaVidas>(*this);
     if (tienda.ProductosValidos.empty()) {
         tienda.cargarTienda();
