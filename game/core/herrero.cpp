@@ -50,7 +50,7 @@ Herrado herrar(int vidas, long long fechaultimavida, long long ahora, double niv
     return h;
 }
 
-std::string tiempoCuentaAtras(long long segundos) {
+std::string textoCuentaAtras(long long segundos) {
     segundos = std::max(0LL, segundos);
     const long long h = segundos / 3600, m = (segundos % 3600) / 60, s = segundos % 60;
     auto dos = [](long long v) { return (v < 10 ? "0" : "") + std::to_string(v); };

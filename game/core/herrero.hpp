@@ -39,7 +39,11 @@ struct Herrado {
 Herrado herrar(int vidas, long long fechaultimavida, long long ahora, double nivelmedio, const ReglasHerrero& reglas);
 
 // 899 -> "14:59", 65 -> "1:05", 45 -> "45", 3605 -> "1:00:05".
-std::string tiempoCuentaAtras(long long segundos);
+std::string textoCuentaAtras(long long segundos);
+
+// The update gift: 100 horseshoes for players coming from "1_0_1", none from anywhere else.
+inline constexpr int regalo1_0_1 = 100;
+inline int regaloDeActualizacion(const std::string& version) { return version == "1_0_1" ? regalo1_0_1 : 0; }
 
 // A count raised by a purchase or a gift, kept within what the saved file holds.
 inline constexpr long long kMaxExistencias = 1'000'000'000;

@@ -1,4 +1,4 @@
-// The run's arithmetic: the jump, the clock, the bonus and the blacksmith.
+// The run's arithmetic: the jump, the clock and the bonus.
 #include "game/core/reglas.hpp"
 
 #include <algorithm>
@@ -48,29 +48,6 @@ PasoBonus pasoBonus(int decimas, int nivel, bool lento) {
         p.destellos = 1;
     }
     return p;
-}
-
-Regeneracion regenerar(int vidas, int tope, long long ahora, long long fechaultimavida, double nivelmedio,
-                       int nivelherradura, double rel, int maximo, int minimo) {
-    Regeneracion r;
-    const long long transcurrido = ahora - fechaultimavida;
-    // A mean below the horseshoe level counts as one level above it: the shortest interval.
-    r.nivelmedio = nivelmedio = std::max(nivelmedio, double(nivelherradura + 1));
-    long long intervalo = (long long)std::floor((nivelmedio - nivelherradura) * 60 * rel);
-    intervalo = std::max<long long>(std::min<long long>(intervalo, maximo), minimo);
-    r.intervalo = int(intervalo);
-    r.nuevas = intervalo > 0 ? (long long)std::floor(double(transcurrido) / double(intervalo)) : 0;
-    r.vidas = r.nuevas > 0 ? int(std::min<long long>(vidas + r.nuevas, tope)) : vidas;
-    r.resto = intervalo - (transcurrido - r.nuevas * intervalo);
-    return r;
-}
-
-std::string textoCuentaAtras(long long segundos) {
-    const long long h = segundos / 3600, m = (segundos % 3600) / 60, s = segundos % 60;
-    auto dos = [](long long v) { return (v < 10 ? "0" : "") + std::to_string(v); };
-    if (h > 0) return std::to_string(h) + ":" + dos(m) + ":" + dos(s);
-    if (m > 0) return std::to_string(m) + ":" + dos(s);
-    return std::to_string(s);
 }
 
 }  // namespace zelmor

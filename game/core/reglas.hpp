@@ -1,10 +1,7 @@
 // The run's arithmetic as values in, values out: what a tap on a square comes to, the points
-// of a square, the level clock's second, the time bonus step by step, and the blacksmith's
-// regeneration of horseshoes. The run (game/sesion, game/rules) applies the results and the
-// screens show them.
+// of a square, the level clock's second and the time bonus step by step (the blacksmith's is in
+// herrero.hpp). The run (game/sesion, game/rules) applies the results and the screens show them.
 #pragma once
-#include <string>
-
 #include "game/core/nivel.hpp"
 
 namespace zelmor {
@@ -56,23 +53,5 @@ struct PasoBonus {
     int destellos = 0;      // sparkles to show: one a second counted
 };
 PasoBonus pasoBonus(int decimas, int nivel, bool dispositivoLento);
-
-// ---- The blacksmith ----
-
-struct Regeneracion {
-    int intervalo = 0;      // seconds a horseshoe takes
-    int vidas = 0;          // horseshoes in hand after the regeneration
-    long long nuevas = 0;   // made since `fechaultimavida`
-    long long resto = 0;    // seconds until the next one (when not full)
-    double nivelmedio = 0;  // the mean level counted: never below one above the horseshoe level
-};
-// Horseshoes made by `ahora` (device clock, seconds) since the reference `fechaultimavida`:
-// one an interval that grows with the recent mean level above the horseshoe level,
-// `rel` minutes a level, kept within [minimo, maximo] seconds. Meant for `vidas < tope`.
-Regeneracion regenerar(int vidas, int tope, long long ahora, long long fechaultimavida, double nivelmedio,
-                       int nivelherradura, double rel, int maximo, int minimo);
-// A countdown as the status bar shows it: 899 -> "14:59", 65 -> "1:05", 45 -> "45",
-// 3605 -> "1:00:05".
-std::string textoCuentaAtras(long long segundos);
 
 }  // namespace zelmor

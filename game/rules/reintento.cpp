@@ -3,7 +3,7 @@
 #include "game/board/tablero.hpp"
 #include "game/core/herrero.hpp"
 #include "game/rules/marcador.hpp"
-#include "game/rules/numeros.hpp"
+#include "game/core/numeros.hpp"
 #include "game/shell/juego.hpp"
 #include "game/shell/statusbar.hpp"
 #include "game/ui/reintentar.hpp"

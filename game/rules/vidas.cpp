@@ -24,7 +24,7 @@ void Juego::controlVidas() {
         if (h.guardar) saveJugadores();
     }
     if (vidas < topevidas) {
-        cuentaatras = textos[36] + ": " + tiempoCuentaAtras(resto);
+        cuentaatras = textos[36] + ": " + textoCuentaAtras(resto);
     } else {
         resto = 0;
         cuentaatras = textos[40];
@@ -34,7 +34,6 @@ void Juego::controlVidas() {
 }
 
 void Juego::showvidas() {
-    mostrobannerdeluxe = false;
     controlVidas();  // the countdown as of now, not of the last second
     marcadorvidas.reset();  // an open one goes first: it hides the layer as it leaves
     marcadorvidas = std::make_unique<VentanaVidas>(*this);
@@ -66,16 +65,14 @@ void Juego::herradurascompradas(int n) {
 // before its next save would give it again. A full stock gets it too, as the alert says.
 void Juego::DarRegalo() {
     regalopendiente = false;
-    regalo = ultversion == "1_0_1" ? regalo1_0_1 : 0;
+    const int regalo = regaloDeActualizacion(ultversion);
     if (regalo <= 0) return;
     vidas = sumarExistencias(vidas, regalo);
     saveJugadores();
-    {
-        play("arpa1.mp3");
-        objstatus->vidas->text = std::to_string(vidas);
-        eng.platform().alert("Thanks for update!", std::to_string(regalo) + " Horseshoes for free !", {textos[8]},
-                             [](int) {});
-    }
+    play("arpa1.mp3");
+    objstatus->vidas->text = std::to_string(vidas);
+    eng.platform().alert("Thanks for update!", std::to_string(regalo) + " Horseshoes for free !", {textos[8]},
+                         [](int) {});
 }
 
 void Juego::PerderHerradura() {

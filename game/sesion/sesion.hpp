@@ -43,6 +43,7 @@ struct Sesion {
     std::string puntosnivel;
     long long puntosinicionivel = 0;
     int tiempolimitenivel = 45;
+    int tiemporeintento = 0;      // a replayed level's time, for its new board (0: the table's)
     int decimasrestantes = 0;  // the clock left on a completed board, in whole tenths
     int tiempoparavida = 900;     // seconds: the blacksmith's current interval
     long long resto = 0;          // seconds until the next horseshoe

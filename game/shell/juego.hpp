@@ -161,7 +161,6 @@ public:
     std::unique_ptr<VentanaVidas> marcadorvidas;       // the lives window
     std::unique_ptr<CaidaHerradura> caida;             // the falling horseshoe
     std::unique_ptr<PantallaReintentar> marcadorretry;  // the try-again screen
-    int tiemporeintento = 0;  // the replayed level's time, for its new board (0: the table's)
 
 private:
     void arrancar();

@@ -5,7 +5,7 @@
 #include "game/board/tablero.hpp"
 #include "game/core/herrero.hpp"
 #include "game/i18n/tamanos.hpp"
-#include "game/rules/numeros.hpp"
+#include "game/core/numeros.hpp"
 #include "game/shell/juego.hpp"
 #include "game/ui/boton.hpp"
 #include "game/ui/efectos.hpp"
@@ -15,7 +15,6 @@ namespace zelmor {
 
 namespace {
 const ColorLista kVerde{40, 140, 60};
-const ColorLista kBlanco{255, 255, 255};
 constexpr float kEscalaCaballo = 0.8f;
 }  // namespace
 
@@ -73,7 +72,8 @@ PantallaReintentar::PantallaReintentar(Juego& juego) : juego_(juego) {
     };
 
     const float yboton = H - 70;
-    botonretry = std::make_unique<Boton>(j, *capa, W / 2, yboton, 220, 56, j.textos[33], 30, kVerde, kBlanco, 1, 12);
+    botonretry = std::make_unique<Boton>(
+        j, *capa, OpcionesBoton{.x = W / 2, .y = yboton, .ancho = 220, .alto = 56, .texto = j.textos[33], .fondo = kVerde});
     if (const float menos = tamano(Elemento::BotonReintento, j.idioma); menos > 0) botonretry->disminuirTamTexto(menos);
     botonretry->capa.name = "marcadorretry.botonretry";
     botonretry->touch = [this](Boton&, const eng::TouchEvent& e) {

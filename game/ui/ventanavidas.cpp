@@ -4,7 +4,7 @@
 
 #include "game/core/herrero.hpp"
 #include "game/i18n/tamanos.hpp"
-#include "game/rules/numeros.hpp"
+#include "game/core/numeros.hpp"
 #include "game/shell/juego.hpp"
 #include "game/shell/menu.hpp"
 #include "game/ui/boton.hpp"
@@ -14,7 +14,6 @@ namespace zelmor {
 
 namespace {
 const ColorLista kVerde{40, 140, 60};
-const ColorLista kBlanco{255, 255, 255};
 constexpr float kAnchoOferta = 250, kAltoOferta = 48;
 
 // The badge, the horseshoe and a count on the left of an offer; the offer's label stays right.
@@ -69,12 +68,15 @@ VentanaVidas::VentanaVidas(Juego& juego) : juego_(juego) {
 
     // The offers, top to bottom.
     float y = 240;
-    botonpack = std::make_unique<Boton>(j, *capa, W / 2, y, kAnchoOferta, kAltoOferta, j.textos[90], 24, kVerde, kBlanco,
-                                        1, 12);
+    const auto oferta = [&](float yo, const std::string& texto, float tam, std::optional<int> estilo) {
+        return std::make_unique<Boton>(j, *capa, OpcionesBoton{.x = W / 2, .y = yo, .ancho = kAnchoOferta,
+                                                                .alto = kAltoOferta, .texto = texto, .tam = tam,
+                                                                .fondo = kVerde, .estilo = estilo});
+    };
+    botonpack = oferta(y, j.textos[90], 24, std::nullopt);
     tamanopack = &adornar(*botonpack, true, std::to_string(j._vidaspack));
     tamanopack->name = "marcadorvidas.tamanopack";
-    botondeluxe = std::make_unique<Boton>(j, *capa, W / 2, y += 56, kAnchoOferta, kAltoOferta, "", 24, kVerde, kBlanco,
-                                          1, 12, 3);
+    botondeluxe = oferta(y += 56, "", 24, 3);
     eng::Node& ilimitado = adornar(*botondeluxe, true, j.textos[89]);
     ilimitado.fontSize = tamano(Elemento::IlimitadoVidas, idioma);
     // from just right of the horseshoe, shrunk as needed to keep clear of the price or the logo
@@ -85,8 +87,7 @@ VentanaVidas::VentanaVidas(Juego& juego) : juego_(juego) {
     logodeluxe = &eng::newImage(botondeluxe->capa, "zelmor-deluxe.png", 174.51f, 63);
     logodeluxe->x = kAnchoOferta / 2 - 44;
     logodeluxe->xScale = logodeluxe->yScale = 0.45f;
-    botonrate = std::make_unique<Boton>(j, *capa, W / 2, y += 56, kAnchoOferta, kAltoOferta, j.textos[68], 22, kVerde,
-                                        kBlanco, 1, 12, 3);
+    botonrate = oferta(y += 56, j.textos[68], 22, 3);
     adornar(*botonrate, false, "5");
     for (Boton* b : {botonpack.get(), botondeluxe.get(), botonrate.get()}) {
         b->texto->x = b->sombra->x = 45;

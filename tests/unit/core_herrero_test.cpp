@@ -56,6 +56,25 @@ TEST(Herrero, TimeGoneMakesWholeHorseshoesUpToTheCapAndDropsTheRest) {
     }
 }
 
+TEST(Herrero, SpansAndMeansWithTheDefaults) {
+    // 5 minutes a level above the horseshoe level 5, within 900..1800 s
+    struct Caso {
+        int vidas;
+        long long transcurrido;
+        double nivelmedio;
+        int intervalo, vidasDespues;
+        long long resto;
+    } casos[] = {{1, 0, 1, 900, 1, 900},       {1, 899, 1, 900, 1, 1},        {1, 900, 1, 900, 2, 900},
+                 {0, 5000, 1, 900, 3, 0},      {2, 100, 8, 900, 2, 800},      {2, 100, 9.5, 1350, 2, 1250},
+                 {2, 100, 30, 1800, 2, 1700}};
+    for (const auto& c : casos) {
+        const auto h = zelmor::herrar(c.vidas, 1000, 1000 + c.transcurrido, c.nivelmedio, {});
+        EXPECT_EQ(h.tiempoparavida, c.intervalo) << c.transcurrido << " " << c.nivelmedio;
+        EXPECT_EQ(h.vidas, c.vidasDespues) << c.transcurrido;
+        EXPECT_EQ(h.resto, c.resto) << c.transcurrido;
+    }
+}
+
 TEST(Herrero, ASetBackClockNeverCountsDownMoreThanOneInterval) {
     // a reference two days ahead: at most 900 s of waiting, then a horseshoe
     const long long ahora = 1767225600;
@@ -69,7 +88,7 @@ TEST(Herrero, ASetBackClockNeverCountsDownMoreThanOneInterval) {
 TEST(Herrero, CountdownText) {
     const std::pair<long long, const char*> casos[] = {
         {899, "14:59"}, {65, "1:05"}, {45, "45"}, {3605, "1:00:05"}, {600, "10:00"}, {0, "0"}};
-    for (auto [s, texto] : casos) EXPECT_EQ(zelmor::tiempoCuentaAtras(s), texto) << s;
+    for (auto [s, texto] : casos) EXPECT_EQ(zelmor::textoCuentaAtras(s), texto) << s;
 }
 
 TEST(Herrero, CountUpSteps) {
@@ -86,6 +105,11 @@ TEST(Herrero, CountUpSteps) {
     EXPECT_EQ(zelmor::valorConteo(3, 500, 50, 49), 503);
     EXPECT_EQ(zelmor::pasosConteo(5000).pasos, 50);
     EXPECT_EQ(zelmor::valorConteo(0, 7, 10, 9), 7);  // an uneven pack still ends on the new count
+}
+
+TEST(Herrero, UpdateGiftOnlyFromOneZeroOne) {
+    EXPECT_EQ(zelmor::regaloDeActualizacion("1_0_1"), 100);
+    for (const char* v : {"1_0", "115", "", "1_0_1 "}) EXPECT_EQ(zelmor::regaloDeActualizacion(v), 0) << v;
 }
 
 TEST(Herrero, TryAgainOffer) {

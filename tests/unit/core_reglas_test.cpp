@@ -68,31 +68,5 @@ TEST(CoreReglas, TheBonusCountsTenthsFirstThenSeconds) {
     EXPECT_EQ(total, 70 + 32 * 600);
 }
 
-TEST(CoreReglas, TheBlacksmith) {
-    // defaults: 5 minutes a level above the horseshoe level 5, within 900..1800 s
-    struct Caso {
-        int vidas;
-        long long transcurrido;
-        double nivelmedio;
-        Regeneracion r;
-    };
-    for (const Caso c : {Caso{1, 0, 1, {900, 1, 0, 900, 6}}, Caso{1, 899, 1, {900, 1, 0, 1, 6}},
-                         Caso{1, 900, 1, {900, 2, 1, 900, 6}}, Caso{0, 5000, 1, {900, 3, 5, 400, 6}},
-                         Caso{2, 100, 8, {900, 2, 0, 800, 8}}, Caso{2, 100, 9.5, {1350, 2, 0, 1250, 9.5}},
-                         Caso{2, 100, 30, {1800, 2, 0, 1700, 30}}}) {
-        SCOPED_TRACE(c.transcurrido);
-        const Regeneracion r = regenerar(c.vidas, 3, 1000 + c.transcurrido, 1000, c.nivelmedio, 5, 5, 1800, 900);
-        EXPECT_EQ(r.intervalo, c.r.intervalo);
-        EXPECT_EQ(r.vidas, c.r.vidas);
-        EXPECT_EQ(r.nuevas, c.r.nuevas);
-        if (r.vidas < 3) {
-            EXPECT_EQ(r.resto, c.r.resto);
-        }
-        EXPECT_EQ(r.nivelmedio, c.r.nivelmedio);
-    }
-    for (auto [s, texto] : {std::pair{899LL, "14:59"}, {65LL, "1:05"}, {45LL, "45"}, {3605LL, "1:00:05"}, {0LL, "0"}})
-        EXPECT_EQ(textoCuentaAtras(s), texto);
-}
-
 }  // namespace
 }  // namespace zelmor
