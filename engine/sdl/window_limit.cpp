@@ -14,6 +14,10 @@ PixelSize largestDrawable(SDL_Renderer* renderer) {
     if (SDL_GetRendererInfo(renderer, &info) != 0) return p;
     if (info.max_texture_width > 0) p.width = std::min(p.width, info.max_texture_width);
     if (info.max_texture_height > 0) p.height = std::min(p.height, info.max_texture_height);
+    if (std::strcmp(info.name, "software") == 0) {
+        p.width = std::min(p.width, kLargestSoftwareWindowSide);
+        p.height = std::min(p.height, kLargestSoftwareWindowSide);
+    }
     if (std::strncmp(info.name, "opengl", 6) == 0) {
         using GetIntegerv = void (*)(unsigned, int*);
         auto glGetIntegerv = reinterpret_cast<GetIntegerv>(SDL_GL_GetProcAddress("glGetIntegerv"));

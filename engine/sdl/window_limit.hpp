@@ -15,6 +15,10 @@ struct PixelSize {
 // reports none (SDL's software renderer draws into a surface of the window's size),
 // kLargestWindowSide a side.
 inline constexpr int kLargestWindowSide = 16384;
+// The software renderer keeps the whole window in memory, four bytes a pixel, next to the X
+// server's copy: at 16384 a side that is a gigabyte each, and the machine runs out before the
+// frame is drawn. 8192 a side still covers every screen made.
+inline constexpr int kLargestSoftwareWindowSide = 8192;
 PixelSize largestDrawable(SDL_Renderer* renderer);
 
 // Tells the window manager the window's largest size, and shrinks the window when it is

@@ -1,7 +1,7 @@
 #!/bin/sh
 # Starts the desktop game (the arguments) on the X display, resizes its window to 32767 x 32767
 # from outside, as a script or a window manager may, and checks that the game lives on in a
-# window no larger than its renderer draws (16384 a side at most), then quits with status 0.
+# window no larger than its renderer draws (16384 a side at most; 8192 on the software renderer), then quits with status 0.
 "$@" & pid=$!
 w=
 for i in $(seq 100); do
