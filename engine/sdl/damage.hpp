@@ -39,13 +39,16 @@ public:
     // The next look is false: the target was drawn by somebody else or lost.
     void forget() { before_.clear(); }
 
-private:
+    // What each node that draws looked like at the last look, in drawing order.
     struct Mark {
         const Node* node;
         uint64_t looks;
         SDL_Rect box;  // in pixels; empty when off the target
         uint32_t first = 0, parts = 0;  // its cover's boxes, in before's or now's parts
     };
+    const std::vector<Mark>& marks() const { return before_; }
+
+private:
     void walk(const Node& n, const Affine& parent, float parentAlpha);
     SDL_Rect box(const Node& n, const Affine& t);
     SDL_Rect pixels(const Affine& t, float x0, float y0, float x1, float y1) const;

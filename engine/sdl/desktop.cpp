@@ -18,6 +18,7 @@
 #include "engine/sdl/mixer_audio.hpp"
 #include "engine/sdl/renderer_choice.hpp"
 #include "engine/sdl/scene_renderer.hpp"
+#include "engine/sdl/soft/damage_check.hpp"
 #include "engine/sdl/ttf_fonts.hpp"
 #include "engine/sdl/window_limit.hpp"
 
@@ -113,6 +114,8 @@ Desktop::Desktop(DesktopOptions options) : options_(std::move(options)) {
         damage_ = Damage(kTile);
         keeps_ = true;
         probes_ = 2;
+        if (const char* check = std::getenv("ZELMOR_CHECK_DAMAGE"); check && *check && *check != '0')
+            check_ = std::make_unique<DamageCheck>(renderer_);
     }
     largest_ = largestDrawable(renderer_);
     keepWithin(window_, renderer_, largest_);
@@ -127,6 +130,7 @@ Desktop::~Desktop() {
     fonts_.reset();
     audio_.reset();
     platform_.reset();
+    check_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
     SDL_Quit();
@@ -356,7 +360,8 @@ void Desktop::draw(SceneRenderer& scene, Engine& engine) {
     const bool partial = tracking && damage_.look(engine.root(), engine.viewport(), pw, ph, &scene) && keeps_ && !redraw_ &&
                          !fieldsShown();
     if (partial) {
-        if (!damage_.rects().empty()) scene.redraw(engine.root(), engine.viewport(), damage_.rects(), m);
+        if (!damage_.rects().empty()) scene.redraw(engine.root(), engine.viewport(), damage_, m);
+        if (check_) check_->afterPartial(scene, engine.root(), engine.viewport(), m);
     } else {
         SDL_SetRenderDrawColor(renderer_, m.r, m.g, m.b, 255);
         SDL_RenderClear(renderer_);

@@ -29,6 +29,7 @@ union SDL_Event;
 
 namespace eng {
 
+class DamageCheck;
 class DesktopPlatform;
 class Gamepads;
 class MixerAudio;
@@ -118,6 +119,7 @@ private:
     PixelSize largest_;  // the largest window the renderer can draw, in pixels
     bool software_ = false;  // SDL's software renderer over the window's surface
     int keptProbes_ = 0, probes_ = 0;
+    std::unique_ptr<DamageCheck> check_;  // ZELMOR_CHECK_DAMAGE=1: partial frames against whole ones
     bool keeps_ = false;
     int64_t framesDrawn_ = 0;
     bool mouseDown_ = false;

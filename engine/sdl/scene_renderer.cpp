@@ -78,7 +78,7 @@ bool SceneRenderer::TextEqual::operator()(const TextKeyView& a, const TextKeyVie
 }
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, Assets& assets, TextRasterizer* text)
-    : renderer_(renderer), assets_(assets), text_(text), sized_(renderer, kSizedBudget) {
+    : renderer_(renderer), assets_(assets), text_(text), sized_(renderer, kSizedBudget), layers_(renderer) {
     vertices_.reserve(4096);
     indices_.reserve(8192);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
@@ -120,6 +120,7 @@ void SceneRenderer::releaseText(TextPicture& t) {
 // What every frame does first: the pictures for the pixel scale, the frame count.
 Affine SceneRenderer::begin(const Node& root, const Viewport& viewport) {
     viewport_ = viewport;
+    mark_ = 0;
     // one kind of drawing a frame, once the first screen has settled
     if (++frame_ >= kWarmUpFromFrame && warming_) warming_ = warmUpDrawing(renderer_, int(frame_ - kWarmUpFromFrame));
     if (variantFor(viewport.scale) != variantScale_) {  // another variant of every picture is due
@@ -158,7 +159,13 @@ void SceneRenderer::end() {
 
 void SceneRenderer::redraw(const Node& root, const Viewport& viewport, const std::vector<SDL_Rect>& rects,
                            Color background) {
-    const Affine toPixels = begin(root, viewport);
+    redrawIn(root, viewport, begin(root, viewport), rects, background);
+    end();
+}
+
+void SceneRenderer::redrawIn(const Node& root, const Viewport& viewport, const Affine& toPixels,
+                             const std::vector<SDL_Rect>& rects, Color background) {
+    mark_ = 0;
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, background.a);
@@ -178,7 +185,64 @@ void SceneRenderer::redraw(const Node& root, const Viewport& viewport, const std
     drawNode(root, toPixels, 1);
     clips_ = nullptr;
     SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+// Runs of nodes that stayed still are drawn once into layers of their own; the tree is then
+// walked once as above, a layer copied where its first node would draw and its other nodes
+// left out.
+// (Not where a scroll view shows: a run could begin inside its window and end outside it.)
+namespace {
+bool clipsAnything(const Node& n) {
+    if (!n.visible || n.alpha <= 0) return false;
+    if (n.clip && n.kind() == Kind::Group) return true;
+    for (const auto& c : n.children())
+        if (clipsAnything(*c)) return true;
+    return false;
+}
+}  // namespace
+
+void SceneRenderer::redraw(const Node& root, const Viewport& viewport, const Damage& damage, Color background) {
+    if (!blits_ || clipsAnything(root)) return redraw(root, viewport, damage.rects(), background);
+    const Affine toPixels = begin(root, viewport);
+    SDL_Rect column{};
+    const bool clipped = columnClip(renderer_, viewport, column);
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    layers_.plan(damage.marks(), w, h, background);
+    for (size_t i = 0; i < layers_.count(); ++i) {
+        Layers::Layer& l = layers_.layer(i);
+        if (!l.active || l.ready || !layers_.beginBuilding(l)) continue;
+        from_ = l.from;
+        to_ = l.to;
+        mark_ = 0;
+        if (clipped) SDL_RenderSetClipRect(renderer_, &column);  // as a whole frame is
+        drawNode(root, toPixels, 1);
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        from_ = 0;
+        to_ = UINT32_MAX;
+        layers_.endBuilding(l);
+    }
+    layers_.settle();
+    layered_ = true;
+    redrawIn(root, viewport, toPixels, damage.rects(), background);
+    layered_ = false;
     end();
+}
+
+// Whether the node about to be drawn draws itself, here and now (not a group).
+bool SceneRenderer::drawsItself() {
+    const uint32_t k = mark_++;
+    if (k < from_ || k >= to_) return false;
+    if (!layered_) return true;
+    switch (layers_.role(k)) {
+        case Layers::Draw: return true;
+        case Layers::InLayer: return false;
+        case Layers::FirstOfLayer:
+            if (const Layers::Layer* l = layers_.startingAt(k))
+                for (const SDL_Rect& part : l->parts) copy(l->texture, part, part);
+            return false;
+    }
+    return true;
 }
 
 namespace {
@@ -205,7 +269,7 @@ void SceneRenderer::drawNode(const Node& n, const Affine& parent, float parentAl
     const float alpha = parentAlpha * std::clamp(n.alpha, 0.f, 1.f);
     if (alpha <= 0) return;
     const Affine t = parent * n.localTransform();
-    switch (n.kind()) {
+    if (n.kind() != Kind::Group && drawsItself()) switch (n.kind()) {
         case Kind::Group: break;
         case Kind::Image: drawPicture(n, n.image, t, alpha); break;
         case Kind::Frames:

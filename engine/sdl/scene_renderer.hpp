@@ -21,6 +21,7 @@
 #include "engine/engine.hpp"
 #include "engine/node.hpp"
 #include "engine/sdl/damage.hpp"
+#include "engine/sdl/soft/layers.hpp"
 #include "engine/sdl/soft/sized_pictures.hpp"
 #include "engine/sdl/text_raster.hpp"
 
@@ -39,6 +40,9 @@ public:
     // Draws the tree again inside the rectangles only (pixels of the target, not overlapping),
     // each first filled with the background: the rest of the target keeps what it shows.
     void redraw(const Node& root, const Viewport& viewport, const std::vector<SDL_Rect>& rects, Color background);
+    // The same, with the still runs of nodes kept as layers where blits are drawn
+    // (soft/layers.hpp): `damage` has just looked at this tree, and gave the rectangles.
+    void redraw(const Node& root, const Viewport& viewport, const Damage& damage, Color background);
 
     // A digest of everything drawing the tree depends on: equal digests draw equal pictures, so
     // the window can leave a still screen as it is instead of drawing it again.
@@ -52,6 +56,7 @@ public:
     size_t cachedTexts() const { return texts_.size(); }
     size_t textRasters() const { return rasters_; }
     size_t sizedPictureBytes() const { return sized_.bytes(); }
+    size_t layerBuilds() const { return layers_.builds(); }
 
     // Whether unturned nodes are copied as blocks on the software renderer (the default there);
     // off, everything is drawn as triangles, as on OpenGL: for comparing the two.
@@ -96,8 +101,11 @@ private:
 
     Affine begin(const Node& root, const Viewport& viewport);
     void end();
+    void redrawIn(const Node& root, const Viewport& viewport, const Affine& toPixels, const std::vector<SDL_Rect>& rects,
+                  Color background);
     void drawNode(const Node& n, const Affine& toPixels, float alpha);
     void drawClipped(const Node& group, const Affine& t, float alpha);
+    bool drawsItself();
     void drawPicture(const Node& n, const std::string& file, const Affine& t, float alpha);
     void drawText(const Node& n, const Affine& t, float alpha);
     void drawRect(const Node& n, const Affine& t, float alpha);
@@ -156,6 +164,11 @@ private:
     std::vector<int> clippedIndices_;
     std::vector<Vec2> outline_, band_;  // band_: stroke triangles
     std::vector<int> triangles_, work_;
+    // the still runs kept whole: each node that draws is counted (the damage's marks), and
+    // only [from_, to_) draw while a layer is being made
+    Layers layers_;
+    bool layered_ = false;
+    uint32_t mark_ = 0, from_ = 0, to_ = UINT32_MAX;
 };
 
 }  // namespace eng

@@ -1,6 +1,7 @@
 // The software renderer's blocks of pixels draw what triangles draw, and drawing only the
-// damaged tiles leaves what drawing it all leaves: frames of the menu, a level with its hint,
-// the pause screen, the level's card and the bonus count, each drawn three ways and compared.
+// damaged tiles leaves what drawing it all leaves, with the still nodes kept in layers or not:
+// frames of the menu, a level with its hint, the pause screen, the level's card and the bonus
+// count, each drawn four ways and compared.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 
 #include "engine/sdl/damage.hpp"
 #include "engine/sdl/scene_renderer.hpp"
+#include "engine/sdl/soft/damage_check.hpp"
 #include "juego_de_prueba.hpp"
 
 namespace zelmor {
@@ -20,6 +22,7 @@ constexpr int kW = 640, kH = 960;
 // and land half a pixel off here and there: the two are compared as means of 8 x 8 pixels.
 constexpr int kBlock = 8;
 constexpr int kLevels = 32;
+constexpr int kFewLevels = 6;
 
 struct Target {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -42,6 +45,20 @@ long differing(const Target& a, const Target& b) {
     long n = 0;
     for (int y = 0; y < kH; ++y)
         for (int x = 0; x < kW; ++x) n += a.at(x, y) != b.at(x, y);
+    return n;
+}
+
+// Pixels off by more than a few levels in some colour (a kept layer is blended once where its
+// nodes were blended one by one, and SDL's blending rounds down a little each time).
+long farOff(const Target& a, const Target& b) {
+    long n = 0;
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x)
+            for (int s = 0; s < 24; s += 8)
+                if (std::abs(int((a.at(x, y) >> s) & 0xff) - int((b.at(x, y) >> s) & 0xff)) > kFewLevels) {
+                    ++n;
+                    break;
+                }
     return n;
 }
 
@@ -68,13 +85,15 @@ struct SoftDrawing : ::testing::Test, prueba::JuegoDePrueba {
     SoftDrawing() : prueba::JuegoDePrueba({.letrasDelSistema = true}) {
         lines.useBlits(false);
     }
-    Target whole, tiles, asTriangles;
+    Target whole, tiles, asTriangles, kept;
     eng::SceneRenderer blits{whole.renderer, motor.assets(), letras.get()};
     eng::SceneRenderer partial{tiles.renderer, motor.assets(), letras.get()};
     eng::SceneRenderer lines{asTriangles.renderer, motor.assets(), letras.get()};
-    eng::Damage damage{16};
+    eng::SceneRenderer layered{kept.renderer, motor.assets(), letras.get()};
+    eng::Damage damage{16}, keptDamage{16};
+    eng::DamageCheck check{kept.renderer};
     int frames = 0, partialFrames = 0;
-    long worstOff = 0;
+    long worstOff = 0, worstKept = 0;
 
     // The app's next frame, drawn with blits whole and in damaged tiles, and as triangles when
     // `both` (a screen that has settled: the software renderer's triangles draw some of the
@@ -95,10 +114,20 @@ struct SoftDrawing : ::testing::Test, prueba::JuegoDePrueba {
             tiles.clear();
             partial.draw(motor.root(), vp);
         }
-        for (Target* t : {&whole, &tiles, &asTriangles}) SDL_RenderPresent(t->renderer);
+        if (keptDamage.look(motor.root(), vp, kW, kH, &layered)) {
+            if (!keptDamage.rects().empty()) layered.redraw(motor.root(), vp, keptDamage, {0, 0, 0, 255});
+            EXPECT_EQ(check.afterPartial(layered, motor.root(), vp, {0, 0, 0, 255}), 0) << where;
+        } else {
+            kept.clear();
+            layered.draw(motor.root(), vp);
+        }
+        for (Target* t : {&whole, &tiles, &asTriangles, &kept}) SDL_RenderPresent(t->renderer);
         ++frames;
         ASSERT_EQ(differing(tiles, whole), 0) << "the damaged tiles missed a change, frame " << frames << " (" << where
                                               << ")";
+        const long far = farOff(kept, whole);
+        worstKept = std::max(worstKept, far);
+        ASSERT_LE(far, long(kW) * kH / 10000) << "the kept layers differ, frame " << frames << " (" << where << ")";
         if (!both) return;
         const long off = blocksOff(whole, asTriangles);
         worstOff = std::max(worstOff, off);
@@ -143,7 +172,22 @@ TEST_F(SoftDrawing, BlitsDrawAsTrianglesAndTilesAsTheWhole) {
     frames_(30, "the bonus count");
     EXPECT_GT(partialFrames, 50);  // frames that drew only their damaged tiles
     EXPECT_GT(blits.sizedPictureBytes(), 0u);
+    EXPECT_GT(layered.layerBuilds(), 2u);
+    EXPECT_GT(check.checked(), 3);
     RecordProperty("worst_blocks_off", int(worstOff));
+    RecordProperty("worst_pixels_off_with_layers", int(worstKept));
+}
+
+// The debug mode sees a change nobody drew: the whole menu moved, the window left as it was.
+TEST_F(SoftDrawing, TheDamageCheckFindsAChangeLeftUndrawn) {
+    frames_(5, "the menu");
+    eng::DamageCheck every{whole.renderer, 1};
+    const eng::Viewport vp = motor.viewport();
+    EXPECT_EQ(every.afterPartial(blits, motor.root(), vp, {0, 0, 0, 255}), 0);
+    motor.root().x += 40;
+    EXPECT_GT(every.afterPartial(blits, motor.root(), vp, {0, 0, 0, 255}), 100);
+    EXPECT_EQ(every.checked(), 2);
+    EXPECT_EQ(every.missed(), 1);
 }
 
 }  // namespace

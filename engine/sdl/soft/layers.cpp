@@ -1,0 +1,195 @@
+#include "engine/sdl/soft/layers.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/sdl/cover.hpp"
+
+namespace eng {
+
+namespace {
+
+// Frames a node has looked the same before it counts as still: a rainbow that changes its
+// opacity one frame in five is moving, a button that was pressed a second ago is not.
+constexpr uint16_t kStillFrames = 10;
+// Each is a picture of the window's size; the longest runs are kept.
+constexpr size_t kMostLayers = 3;
+// A run of one node above others is the node itself: keeping it would only copy it.
+constexpr uint32_t kLeastNodes = 2;
+
+uint64_t mix(uint64_t h, uint64_t v) { return (h ^ v) * 0x100000001b3ull; }
+
+}  // namespace
+
+Layers::~Layers() {
+    for (Layer& l : layers_)
+        if (l.texture) SDL_DestroyTexture(l.texture);
+    if (scratch_) SDL_FreeSurface(scratch_);
+}
+
+void Layers::forget() {
+    for (Layer& l : layers_) l.ready = false;
+}
+
+void Layers::plan(const std::vector<Damage::Mark>& marks, int width, int height, Color background) {
+    if (layers_.empty()) {
+        layers_.resize(kMostLayers);
+        runs_.reserve(64);
+    }
+    if (width != width_ || height != height_) {
+        for (Layer& l : layers_) {
+            if (l.texture) SDL_DestroyTexture(l.texture);
+            l.texture = nullptr;
+            l.ready = false;
+        }
+        width_ = width;
+        height_ = height;
+    }
+    if (background.r != background_.r || background.g != background_.g || background.b != background_.b) forget();
+    background_ = background;
+
+    const size_t n = marks.size();
+    stillFor_.resize(n);
+    for (size_t i = 0; i < n; ++i) {
+        const bool same = i < nodes_.size() && nodes_[i] == marks[i].node && looks_[i] == marks[i].looks;
+        stillFor_[i] = same ? uint16_t(std::min<int>(stillFor_[i] + 1, kStillFrames)) : 0;
+    }
+    nodes_.resize(n);
+    looks_.resize(n);
+    for (size_t i = 0; i < n; ++i) nodes_[i] = marks[i].node, looks_[i] = marks[i].looks;
+
+    // the runs of still nodes, the longest first
+    runs_.clear();
+    for (uint32_t i = 0; i < n;) {
+        if (stillFor_[i] < kStillFrames) {
+            ++i;
+            continue;
+        }
+        const uint32_t from = i;
+        while (i < n && stillFor_[i] >= kStillFrames) ++i;
+        if (i - from >= kLeastNodes || from == 0) runs_.push_back({from, i});
+    }
+    std::sort(runs_.begin(), runs_.end(), [](const Run& a, const Run& b) { return a.to - a.from > b.to - b.from; });
+    if (runs_.size() > kMostLayers) runs_.resize(kMostLayers);
+
+    // a layer that holds the same run, looking the same, is kept as it is
+    bool kept[kMostLayers] = {};
+    bool placed[kMostLayers] = {};
+    uint64_t runLooks[kMostLayers] = {};
+    SDL_Rect runBox[kMostLayers] = {};
+    for (size_t r = 0; r < runs_.size(); ++r) {
+        uint64_t h = 0xcbf29ce484222325ull;
+        SDL_Rect box{0, 0, 0, 0};
+        for (uint32_t i = runs_[r].from; i < runs_[r].to; ++i) {
+            h = mix(mix(h, uint64_t(reinterpret_cast<uintptr_t>(marks[i].node))), marks[i].looks);
+            const SDL_Rect& b = marks[i].box;
+            if (b.w <= 0 || b.h <= 0) continue;
+            if (box.w <= 0)
+                box = b;
+            else
+                SDL_UnionRect(&box, &b, &box);
+        }
+        runLooks[r] = h;
+        runBox[r] = box;
+        for (size_t s = 0; s < kMostLayers && !placed[r]; ++s) {
+            const Layer& l = layers_[s];
+            if (!kept[s] && l.ready && l.from == runs_[r].from && l.to == runs_[r].to && l.looks == h)
+                kept[s] = placed[r] = true;
+        }
+    }
+    for (size_t r = 0; r < runs_.size(); ++r) {
+        if (placed[r]) continue;
+        for (size_t s = 0; s < kMostLayers; ++s) {
+            if (kept[s]) continue;
+            Layer& l = layers_[s];
+            kept[s] = true;
+            l.from = runs_[r].from;
+            l.to = runs_[r].to;
+            l.looks = runLooks[r];
+            l.box = runBox[r];
+            l.opaque = l.from == 0;
+            l.ready = false;
+            break;
+        }
+    }
+    for (size_t s = 0; s < kMostLayers; ++s) {
+        layers_[s].active = kept[s];
+        if (!kept[s]) layers_[s].ready = false;
+    }
+}
+
+void Layers::settle() {
+    roles_.assign(nodes_.size(), Draw);
+    for (const Layer& l : layers_) {
+        if (!l.active || !l.ready) continue;
+        for (uint32_t i = l.from; i < l.to && i < roles_.size(); ++i) roles_[i] = InLayer;
+        if (l.from < roles_.size()) roles_[l.from] = FirstOfLayer;
+    }
+}
+
+const Layers::Layer* Layers::startingAt(uint32_t k) const {
+    for (const Layer& l : layers_)
+        if (l.active && l.ready && l.from == k) return &l;
+    return nullptr;
+}
+
+bool Layers::beginBuilding(Layer& l) {
+    if (l.box.w <= 0 || l.box.h <= 0) return false;
+    if (!l.texture) {
+        l.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width_, height_);
+        if (!l.texture) return false;
+    }
+    SDL_SetTextureBlendMode(l.texture, l.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    if (SDL_SetRenderTarget(renderer_, l.texture) != 0) return false;
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    const Color c = l.opaque ? background_ : Color{0, 0, 0, 0};
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, l.opaque ? 255 : 0);
+    SDL_RenderFillRect(renderer_, &l.box);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    return true;
+}
+
+// Blending over transparency leaves each colour multiplied by its opacity (and the opacity
+// as blending it over something would): divided back, one blend draws what the nodes drew.
+void Layers::endBuilding(Layer& l) {
+    l.parts.clear();
+    if (l.opaque) {
+        l.parts.push_back(l.box);
+        SDL_SetRenderTarget(renderer_, nullptr);
+        l.ready = true;
+        ++builds_;
+        return;
+    }
+    scratch_ = SDL_CreateRGBSurfaceWithFormat(0, l.box.w, l.box.h, 32, SDL_PIXELFORMAT_ARGB8888);
+    const bool read = scratch_ && SDL_RenderReadPixels(renderer_, &l.box, SDL_PIXELFORMAT_ARGB8888, scratch_->pixels,
+                                                       scratch_->pitch) == 0;
+    SDL_SetRenderTarget(renderer_, nullptr);
+    if (read) {
+        for (int y = 0; y < scratch_->h; ++y) {
+            uint32_t* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(scratch_->pixels) + y * scratch_->pitch);
+            for (int x = 0; x < scratch_->w; ++x) {
+                const uint32_t p = row[x], a = p >> 24;
+                if (a == 255) continue;
+                if (a == 0) {
+                    row[x] = 0;
+                    continue;
+                }
+                auto plain = [a](uint32_t c) { return std::min<uint32_t>(255, (c * 255 + a / 2) / a); };
+                row[x] = a << 24 | plain((p >> 16) & 0xff) << 16 | plain((p >> 8) & 0xff) << 8 | plain(p & 0xff);
+            }
+        }
+        SDL_UpdateTexture(l.texture, &l.box, scratch_->pixels, scratch_->pitch);
+        for (const SDL_FRect& f : coverOf(scratch_)) {
+            const int x0 = int(std::lround(f.x * float(l.box.w))), y0 = int(std::lround(f.y * float(l.box.h)));
+            const int x1 = int(std::lround((f.x + f.w) * float(l.box.w)));
+            const int y1 = int(std::lround((f.y + f.h) * float(l.box.h)));
+            if (x1 > x0 && y1 > y0) l.parts.push_back({l.box.x + x0, l.box.y + y0, x1 - x0, y1 - y0});
+        }
+        l.ready = true;
+        ++builds_;
+    }
+    if (scratch_) SDL_FreeSurface(scratch_);
+    scratch_ = nullptr;
+}
+
+}  // namespace eng
