@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "engine/sdl/mp3_channels.hpp"
+
 namespace eng {
 
 namespace {
@@ -30,7 +32,8 @@ MixerAudio::MixerAudio(std::filesystem::path assetDir) : assets_(std::move(asset
         initialisedAudio_ = true;
     }
     Mix_Init(MIX_INIT_MP3);
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+    const int output = everyMp3Mono(assets_.dir()) ? 1 : 2;
+    if (Mix_OpenAudio(44100, AUDIO_S16SYS, output, 1024) != 0) {
         SDL_Log("audio: no device (%s); the game plays silent", Mix_GetError());
         return;
     }

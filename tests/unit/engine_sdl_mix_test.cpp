@@ -91,7 +91,7 @@ TEST(AudioMix, NoSumOfTheGamesSoundsClips) {
     fs::remove(salida);
     std::vector<int16_t> samples(bytes.size() / 2);
     std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
-    ASSERT_GT(samples.size(), size_t(44100 * 2 * 2));  // seconds of stereo were written
+    ASSERT_GT(samples.size(), size_t(44100 * 2));  // seconds of sound were written (in mono: every sound is)
     const Pico p = medir(samples.data(), samples.size());
     std::printf("mix peak %.2f dBFS, %ld samples at full scale; loudest file %.2f dBFS\n", p.dbfs(), p.full,
                 loudestFile.dbfs());
