@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -21,6 +22,9 @@ namespace {
 // A text not drawn for this many frames gives its picture back (a clock's old seconds, the
 // texts of a closed screen); it is drawn again if it comes back.
 constexpr uint64_t kTextKeepFrames = 150;
+// So does a picture (the menu's scenery during a run, a closed screen's frame): decoded and at
+// its drawn sizes it is a few megabytes a screen.
+constexpr uint64_t kPictureKeepFrames = 150;
 constexpr uint64_t kSweepEveryFrames = 90;
 constexpr uint64_t kWarmUpFromFrame = 10;
 // Pictures scaled to their drawn sizes, on the software renderer: a menu's scenery at the
@@ -93,6 +97,7 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, Assets& assets, TextRasteri
 }
 
 SceneRenderer::~SceneRenderer() {
+    takeDecoded(true);
     for (auto& [name, p] : pictures_) release(p);
     for (auto& [key, t] : texts_) releaseText(t);
 }
@@ -124,11 +129,13 @@ Affine SceneRenderer::begin(const Node& root, const Viewport& viewport) {
     // one kind of drawing a frame, once the first screen has settled
     if (++frame_ >= kWarmUpFromFrame && warming_) warming_ = warmUpDrawing(renderer_, int(frame_ - kWarmUpFromFrame));
     if (variantFor(viewport.scale) != variantScale_) {  // another variant of every picture is due
+        takeDecoded(true);
         for (auto& [name, p] : pictures_) release(p);
         pictures_.clear();
         variantScale_ = variantFor(viewport.scale);
     }
     if (pictures_.empty()) prefetch(root);
+    if (!decoding_.empty()) takeDecoded(false);
     return {viewport.scale, 0, 0, viewport.scale, viewport.offsetX, viewport.offsetY};
 }
 
@@ -154,7 +161,10 @@ void SceneRenderer::draw(const Node& root, const Viewport& viewport) {
 }
 
 void SceneRenderer::end() {
-    if (frame_ % kSweepEveryFrames == 0) forgetOldTexts();
+    if (frame_ % kSweepEveryFrames == 0) {
+        forgetOldTexts();
+        forgetOldPictures();
+    }
 }
 
 void SceneRenderer::redraw(const Node& root, const Viewport& viewport, const std::vector<SDL_Rect>& rects,
@@ -467,8 +477,10 @@ bool SceneRenderer::blit(SDL_Surface* source, const std::vector<SDL_FRect>& part
     const SDL_Rect target{0, 0, tw, th};
     SDL_Rect on;
     if (!SDL_IntersectRect(&at, &target, &on)) return true;
-    // a picture blown up far past the target (a zoom) is made only as far as it shows
-    if (long(on.w) * on.h * 2 < long(at.w) * at.h) return blitTurned(source, t, size, c);
+    // a picture blown up far past the target (a zoom) is made only as far as it shows; one that
+    // is only partly on it (a cloud drifting out) is made whole, once, and moves by whole pixels
+    if (long(on.w) * on.h * 2 < long(at.w) * at.h && size_t(at.w) * size_t(at.h) * 4 > kSizedBudget / 8)
+        return blitTurned(source, t, size, c);
     const bool flipX = t.a < 0, flipY = t.d < 0;
     SDL_Texture* texture = flipX || flipY ? sized_.mirrored(source, at.w, at.h, flipX, flipY, frame_)
                                           : sized_.get(source, at.w, at.h, frame_);
@@ -560,48 +572,76 @@ void SceneRenderer::triangles(const Affine& t, const std::vector<Vec2>& corners,
 }
 
 namespace {
-void shownPictures(const Node& n, std::vector<std::string>& out) {
-    if (!n.visible || n.alpha <= 0) return;
-    if (n.kind() == Kind::Image) out.push_back(n.image);
-    if (n.kind() == Kind::Frames && !n.frames.empty()) out.push_back(n.frames[size_t(n.frame) % n.frames.size()]);
-    for (const auto& c : n.children()) shownPictures(*c, out);
+// The pictures of the nodes that show, and apart those of the ones still transparent (a
+// screen about to fade in).
+void shownPictures(const Node& n, std::vector<std::string>& out, std::vector<std::string>& later, bool hidden) {
+    if (!n.visible) return;
+    hidden = hidden || n.alpha <= 0;
+    std::vector<std::string>& into = hidden ? later : out;
+    if (n.kind() == Kind::Image) into.push_back(n.image);
+    if (n.kind() == Kind::Frames && !n.frames.empty()) into.push_back(n.frames[size_t(n.frame) % n.frames.size()]);
+    for (const auto& c : n.children()) shownPictures(*c, out, later, hidden);
+}
+
+void unique(std::vector<std::string>& files) {
+    std::sort(files.begin(), files.end());
+    files.erase(std::unique(files.begin(), files.end()), files.end());
 }
 }  // namespace
 
 // The first frame shows a score of pictures at once: they are decoded side by side on worker
 // threads (only the decoding; textures are made here, on the drawing thread), which took the
-// start-up's longest wait from one after another.
+// start-up's longest wait from one after another. The first frame waits only for those it
+// shows; the pictures of a screen fading in from transparent go on decoding and are taken as
+// they are ready, before that screen shows, so none is read while the game runs.
 void SceneRenderer::prefetch(const Node& root) {
-    std::vector<std::string> files;
-    shownPictures(root, files);
-    std::sort(files.begin(), files.end());
-    files.erase(std::unique(files.begin(), files.end()), files.end());
-    struct Decoded {
-        SDL_Surface* surface = nullptr;
-        std::vector<SDL_FRect> cover;
-    };
+    std::vector<std::string> files, later;
+    shownPictures(root, files, later, false);
+    unique(files);
+    unique(later);
     std::vector<std::pair<std::string, std::future<Decoded>>> decoding;
-    for (const auto& file : files) {
-        if (pictures_.count(file) || assets_.checkPicture(file)) continue;
+    auto decode = [this](const std::string& file) {
         const std::string path = assets_.picturePath(file, viewport_.scale).string();
-        decoding.emplace_back(file, std::async(std::launch::async, [path, blits = blits_] {
-                                  Decoded d{IMG_Load(path.c_str()), {}};
-                                  if (blits) d.surface = forBlits(d.surface);
-                                  if (d.surface) d.cover = coverOf(d.surface);
-                                  return d;
-                              }));
-    }
-    for (auto& [file, decoded] : decoding) {
+        return std::async(std::launch::async, [path, blits = blits_] {
+            Decoded d{IMG_Load(path.c_str()), {}};
+            if (blits) d.surface = forBlits(d.surface);
+            if (d.surface) d.cover = coverOf(d.surface);
+            return d;
+        });
+    };
+    for (const auto& file : files)
+        if (!pictures_.count(file) && !assets_.checkPicture(file)) decoding.emplace_back(file, decode(file));
+    for (const auto& file : later)
+        if (!pictures_.count(file) && !std::binary_search(files.begin(), files.end(), file) && !assets_.checkPicture(file))
+            decoding_.emplace_back(file, decode(file));
+    for (auto& [file, decoded] : decoding) take(file, decoded.get());
+}
+
+void SceneRenderer::take(const std::string& file, Decoded d) {
+    if (!d.surface) return;  // picture() tries again and reports what is wrong
+    ++loads_;
+    Picture p = upload(d.surface, std::move(d.cover));
+    if (p.texture || p.surface) pictures_.emplace(file, std::move(p));
+}
+
+// The pictures decoded ahead that are ready (all of them, with `wait`).
+void SceneRenderer::takeDecoded(bool wait) {
+    for (size_t i = decoding_.size(); i-- > 0;) {
+        auto& [file, decoded] = decoding_[i];
+        if (!wait && decoded.wait_for(std::chrono::seconds(0)) != std::future_status::ready) continue;
         Decoded d = decoded.get();
-        if (!d.surface) continue;  // picture() tries again and reports what is wrong
-        Picture p = upload(d.surface, std::move(d.cover));
-        if (p.texture || p.surface) pictures_.emplace(file, std::move(p));
+        if (pictures_.count(file))
+            SDL_FreeSurface(d.surface);
+        else
+            take(file, std::move(d));
+        decoding_.erase(decoding_.begin() + long(i));
     }
 }
 
 // A picture as a texture, freeing the surface.
 SceneRenderer::Picture SceneRenderer::upload(SDL_Surface* surface, std::vector<SDL_FRect> cover) {
     Picture p;
+    p.lastUsed = frame_;
     if (blits_) {  // kept as pixels: the sizes it is drawn at are made from them
         p.surface = forBlits(surface);
         if (p.surface) p.cover = std::move(cover);
@@ -617,12 +657,20 @@ SceneRenderer::Picture SceneRenderer::upload(SDL_Surface* surface, std::vector<S
     return p;
 }
 
-const SceneRenderer::Picture& SceneRenderer::picture(const std::string& file) {
+SceneRenderer::Picture& SceneRenderer::picture(const std::string& file) {
     if (auto it = pictures_.find(file); it != pictures_.end()) return it->second;
+    for (auto& [name, decoded] : decoding_)
+        if (name == file) {  // decoded ahead: waited for, taken with the others ready
+            decoded.wait();
+            takeDecoded(false);
+            if (auto it = pictures_.find(file); it != pictures_.end()) return it->second;
+            break;
+        }
     Picture p;
     if (!assets_.checkPicture(file)) {  // reported once when missing
         const std::string path = assets_.picturePath(file, viewport_.scale).string();
         if (SDL_Surface* s = IMG_Load(path.c_str())) {
+            ++loads_;
             std::vector<SDL_FRect> cover = coverOf(s);
             p = upload(s, std::move(cover));
         }
@@ -646,7 +694,8 @@ const std::vector<SDL_FRect>* SceneRenderer::coverShown(const Node& n) const {
 
 void SceneRenderer::drawPicture(const Node& n, const std::string& file, const Affine& t, float alpha) {
     const Vec2 s = n.contentSize();
-    const Picture& p = picture(file);
+    Picture& p = picture(file);
+    p.lastUsed = frame_;
     if (!p.texture && !p.surface) {
         drawPlaceholder(s.x, s.y, t, alpha);
         return;
@@ -711,6 +760,17 @@ const SceneRenderer::TextPicture* SceneRenderer::textPicture(const Node& n, floa
     }
     it->second.lastUsed = frame_;
     return &it->second;
+}
+
+void SceneRenderer::forgetOldPictures() {
+    for (auto it = pictures_.begin(); it != pictures_.end();) {
+        if (frame_ - it->second.lastUsed > kPictureKeepFrames) {
+            release(it->second);
+            it = pictures_.erase(it);
+        } else {
+            ++it;
+        }
+    }
 }
 
 void SceneRenderer::forgetOldTexts() {

@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <future>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -55,6 +56,7 @@ public:
     size_t cachedPictures() const { return pictures_.size(); }
     size_t cachedTexts() const { return texts_.size(); }
     size_t textRasters() const { return rasters_; }
+    size_t pictureLoads() const { return loads_; }  // pictures read from their files
     size_t sizedPictureBytes() const { return sized_.bytes(); }
     size_t layerBuilds() const { return layers_.builds(); }
 
@@ -68,6 +70,7 @@ private:
         SDL_Texture* texture = nullptr;  // null: missing, the placeholder is drawn
         SDL_Surface* surface = nullptr;  // instead of the texture where blits are drawn
         std::vector<SDL_FRect> cover;    // the parts that show anything (cover.hpp)
+        uint64_t lastUsed = 0;
     };
     struct TextKey {
         std::string text;
@@ -113,7 +116,7 @@ private:
     void drawLine(const Node& n, const Affine& t, float alpha);
     void drawPlaceholder(float w, float h, const Affine& t, float alpha);
 
-    const Picture& picture(const std::string& file);
+    Picture& picture(const std::string& file);
     Picture upload(SDL_Surface* surface, std::vector<SDL_FRect> cover);
     void release(Picture& p);
     void releaseText(TextPicture& t);
@@ -125,6 +128,7 @@ private:
     float textScale(const Affine& t) const;
     const TextPicture* textPicture(const Node& n, float scale);
     void forgetOldTexts();
+    void forgetOldPictures();
 
     // geometry of one shape, flushed to the renderer
     void quad(const Affine& t, float x0, float y0, float x1, float y1, SDL_Color c);
@@ -132,7 +136,13 @@ private:
     void fan(const Affine& t, const std::vector<Vec2>& pts, Vec2 centre, SDL_Color c);
     void triangles(const Affine& t, const std::vector<Vec2>& corners, SDL_Color c);
     void flush(SDL_Texture* texture = nullptr);
+    struct Decoded {
+        SDL_Surface* surface = nullptr;
+        std::vector<SDL_FRect> cover;
+    };
     void prefetch(const Node& root);
+    void take(const std::string& file, Decoded d);
+    void takeDecoded(bool wait);
     void clipToTarget();
     void addClipped(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, float W, float H);
     int vertex(const Affine& t, Vec2 p, SDL_Color c, float u = 0, float v = 0);
@@ -144,8 +154,9 @@ private:
     Viewport viewport_;
     float variantScale_ = 0;  // the scale the cached pictures were chosen for
     uint64_t frame_ = 0;
-    size_t rasters_ = 0;
+    size_t rasters_ = 0, loads_ = 0;
     std::unordered_map<std::string, Picture> pictures_;
+    std::vector<std::pair<std::string, std::future<Decoded>>> decoding_;  // decoded ahead, not yet taken
     std::unordered_map<TextKey, TextPicture, TextHash, TextEqual> texts_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;

@@ -193,7 +193,7 @@ TEST_F(FrameAlloc, AFrameOfALevelInPlayAllocatesNothingAndLoadsNothingAgain) {
         tocarCelda(juego.tablero1->colcaballo, juego.tablero1->filacaballo);
         if (ronda % 2 == 0) juego.BrillaTablero(3);
         for (int i = 0; i < 45; ++i) {
-            const size_t rasters = escena.textRasters(), dibujos = escena.cachedPictures();
+            const size_t rasters = escena.textRasters(), dibujos = escena.pictureLoads();
             const Cuenta c = unFrame();
             if (ronda == 0) continue;
             if (c.nuevo) {
@@ -204,7 +204,7 @@ TEST_F(FrameAlloc, AFrameOfALevelInPlayAllocatesNothingAndLoadsNothingAgain) {
             transiciones = std::max(transiciones, engine.tweens().count());
             EXPECT_EQ(c.asignaciones, 0) << "round " << ronda << ", frame " << i << " of it";
             EXPECT_EQ(escena.textRasters(), rasters) << "a text was drawn again in round " << ronda << ", frame " << i;
-            EXPECT_EQ(escena.cachedPictures(), dibujos) << "a picture was loaded again in round " << ronda;
+            EXPECT_EQ(escena.pictureLoads(), dibujos) << "a picture was loaded again in round " << ronda;
         }
     }
     EXPECT_GT(transiciones, 20u);

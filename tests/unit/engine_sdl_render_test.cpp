@@ -176,6 +176,14 @@ TEST_F(SceneTest, TextIsDrawnOnceAndTintedAfterwards) {
         for (int frame = 0; frame < 400; ++frame) scene.draw(engine.root(), vp);
         EXPECT_EQ(scene.cachedTexts(), 1u);
         EXPECT_EQ(scene.textRasters(), 2u);
+        // so is a picture, with its drawn sizes, and it comes back when it is drawn again
+        EXPECT_EQ(scene.cachedPictures(), 1u);
+        img.visible = false;
+        for (int frame = 0; frame < 400; ++frame) scene.draw(engine.root(), vp);
+        EXPECT_EQ(scene.cachedPictures(), 0u);
+        img.visible = true;
+        scene.draw(engine.root(), vp);
+        EXPECT_EQ(scene.cachedPictures(), 1u);
     }
     SDL_DestroyRenderer(r);
     SDL_FreeSurface(target);
