@@ -64,7 +64,10 @@ class Bench:
         self.screen = Screen()
         self.env = dict(os.environ, DISPLAY=self.screen.display, SDL_AUDIODRIVER="dummy",
                         XDG_DATA_HOME=os.path.join(self.tmp.name, "data"),
-                        XDG_CACHE_HOME=os.path.join(self.tmp.name, "cache"))
+                        XDG_CACHE_HOME=os.path.join(self.tmp.name, "cache"),
+                        # the game remembers its window's size there: a size left by another run
+                        # would not be the floors' window
+                        XDG_CONFIG_HOME=os.path.join(self.tmp.name, "config"))
         self.env.pop("SDL_VIDEODRIVER", None)
         self.rows = []
         self.notes = []
