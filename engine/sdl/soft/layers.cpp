@@ -16,6 +16,9 @@ constexpr uint16_t kStillFrames = 10;
 constexpr size_t kMostLayers = 3;
 // A run of one node above others is the node itself: keeping it would only copy it.
 constexpr uint32_t kLeastNodes = 2;
+// Past a full-screen 4K window's pixels a layer is not worth its memory (a window stretched to
+// 16384 pixels square would want a gigabyte a layer): nothing is kept.
+constexpr long kLargestLayer = 3840L * 2160L;
 
 uint64_t mix(uint64_t h, uint64_t v) { return (h ^ v) * 0x100000001b3ull; }
 
@@ -48,7 +51,7 @@ void Layers::plan(const std::vector<Damage::Mark>& marks, int width, int height,
     if (background.r != background_.r || background.g != background_.g || background.b != background_.b) forget();
     background_ = background;
 
-    const size_t n = marks.size();
+    const size_t n = long(width) * long(height) > kLargestLayer ? 0 : marks.size();
     stillFor_.resize(n);
     for (size_t i = 0; i < n; ++i) {
         const bool same = i < nodes_.size() && nodes_[i] == marks[i].node && looks_[i] == marks[i].looks;
