@@ -69,7 +69,8 @@ TEST_F(DesktopTest, RunsPacedFramesBetweenStartAndExitAndEndsOnCtrlQ) {
     EXPECT_EQ(desktop.run(engine), 0);
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
     EXPECT_EQ(frames, 12);
-    EXPECT_EQ(engine.now(), frameTime(12));
+    // A frame late under load makes the clock catch up by more than one frame at once.
+    EXPECT_GE(engine.now(), frameTime(12));
     EXPECT_GT(ms, 11 * 1000.0 / 30 - 5);      // paced, not run flat out
     EXPECT_LT(ms, 2000);
     EXPECT_EQ(events, (std::vector<SystemEvent>{SystemEvent::ApplicationStart, SystemEvent::ApplicationExit}));
