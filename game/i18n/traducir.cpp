@@ -22,6 +22,7 @@ void Juego::traducir(const std::string& code) {
     editarjugadores->traducir();
     menu->traducir();
     marcador->traducir(idioma);
+    traducirFantasmas();
     // 8.
     traducirinstrucciones();
     // 9. the class names of the players, as the ranking and the rows show them

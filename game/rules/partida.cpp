@@ -37,6 +37,7 @@ void Juego::play() {
     }
     timeattack = false;
     gmenu->visible = false;
+    quitarRanking();
     startbestscore = partida.jugador->bestscore;
     startbestlevel = partida.jugador->bestlevel;
     muestraranking = false;

@@ -34,6 +34,8 @@ AjustesPlataforma ajustesPlataforma(const Edicion& e, bool tablet) {
         a.nombretienda = e.isAmazon ? "Amazon Appstore" : "Google Play Store";
         a.nombregamecenter = e.isAmazon ? "Game Center" : "Google Play G.S.";
         a.referenceranking = "zelmor-bestscore";
+        // the ids the Play console gives each achievement
+        for (int n = 1; n <= 12; ++n) a.idslogrosandroid[size_t(n)] = std::string("CgkIzelmorEAIQ") + std::to_string(n);
     }
     a.idAdmob = tablet ? "zelmor-banner-tablet" : "zelmor-banner";
     a.appIdAdmob = "com.zelmor.knight";

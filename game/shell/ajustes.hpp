@@ -1,5 +1,6 @@
 // Per-platform settings, promotion addresses, menu geometry and the flags set at start.
 #pragma once
+#include <array>
 #include <string>
 
 #include "game/core/edicion.hpp"
@@ -13,6 +14,7 @@ struct AjustesPlataforma {
     std::string idAdmob, appIdAdmob, idInmobi, appIDChartboost, appSignatureChartboost;
     std::string referenceranking;
     std::string prefijologros;  // an achievement's Game Center id is this followed by its short name
+    std::array<std::string, 13> idslogrosandroid;  // achievement n's Google Play id (1..12)
     std::string linkfree, linkdeluxe, linkstore, linkvotar;
     std::string urlitunes;  // a host used to test that the network is reachable
     std::string nombretienda, nombregamecenter;

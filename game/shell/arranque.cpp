@@ -2,7 +2,10 @@
 #include <ctime>
 
 #include "game/board/tablero.hpp"
+#include "game/core/fantasmas.hpp"
 #include "game/i18n/idiomas.hpp"
+#include "game/logros/ventanalogros.hpp"
+#include "game/ranking/pantallaranking.hpp"
 #include "game/online/instalacion.hpp"
 #include "game/shell/juego.hpp"
 #include "game/ui/teclado.hpp"
@@ -85,6 +88,9 @@ void Juego::arrancar() {
     avisarCargaDatos();
     trasCargarJugadores(*this);
     partida.jugador = &jugadores[jugadorseleccionado];
+    creaFantasmas(*this, nfantasmas, textos);
+    pantallaranking = std::make_unique<PantallaRanking>(*this);
+    logros = std::make_unique<Logros>(*this);
 
     // The sounds of the table
     for (int i = 0; i < kNumSonidos; ++i) eng.audio().load(kSonidos[i]);

@@ -140,6 +140,7 @@ bool partir(const std::string& s, std::string& base, int& indice, std::string& c
 std::optional<std::string> consultar(const Juego& j, const std::string& nombre) {
     if (auto it = globales().find(nombre); it != globales().end()) return it->second(j);
     if (auto v = consultarServicios(j, nombre)) return v;
+    if (auto v = consultarRanking(j, nombre)) return v;
     if (nombre == "version") return j.version();
     if (nombre == "versioncode") return j.versioncode();
     if (nombre == "isdeluxe") return boolean(j.isdeluxe());

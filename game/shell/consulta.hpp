@@ -13,5 +13,7 @@ class Juego;
 std::optional<std::string> consultar(const Juego& juego, const std::string& nombre);
 // The outside services' part of it: `loggedIntoGC`, `anunciovisible`, `retrylibre`...
 std::optional<std::string> consultarServicios(const Juego& juego, const std::string& nombre);
+// The ranking's and the achievements': `_nfantasmas`, `posicionjugador`, `logrosaactivar`...
+std::optional<std::string> consultarRanking(const Juego& juego, const std::string& nombre);
 
 }  // namespace zelmor

@@ -5,10 +5,6 @@
 namespace zelmor {
 
 void Juego::actualizarVersion() {}
-void Juego::preparaRanking() {}
-// Until the ranking screen exists, the run's end returns to the menu, where its Play waits.
-void Juego::mostrarRanking() { mostrarmenu(); }
-int Juego::getposicion() { return 0; }
 void Juego::tirarfoto() {}
 // Until the record screen exists, it closes as soon as it opens: the records are cleared and the
 // end of the run goes on.
@@ -19,7 +15,5 @@ void Juego::mostrarCompartir() {
         terminarpartida();
     });
 }
-bool Juego::consiguioLogros() { return false; }
-void Juego::mostrarLogros() {}
 
 }  // namespace zelmor

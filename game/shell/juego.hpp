@@ -26,6 +26,8 @@ class Tablero;
 class VentanaVidas;
 class CaidaHerradura;
 class PantallaReintentar;
+class PantallaRanking;
+class Logros;
 
 // Flags set at the start of the start-up sequence.
 struct Banderas {
@@ -67,6 +69,10 @@ public:
     RedDeJuego redjuego;    // game network
     Publicidad publicidad;  // adverts
     Tienda tienda;          // in-app purchases
+
+    // The ranking and the achievements (game/ranking, game/logros), made at start-up.
+    std::unique_ptr<PantallaRanking> pantallaranking;
+    std::unique_ptr<Logros> logros;
 
     // Shared operations.
     void saveJugadores();  // a failure is told on standard error, and the first one to the player
@@ -140,6 +146,16 @@ public:
     void ayudaconflechas();
     void traducir(const std::string& code);                  // the language switch (game/i18n)
     void traducirinstrucciones();
+    // The ranking and the achievements (game/ranking/llamadas.cpp).
+    void preparaRanking();
+    void mostrarRanking();
+    int getposicion();            // the selected player's rank over every record now; 0 for none
+    bool consiguioLogros();       // the run's end: the pending achievements; true when any
+    void mostrarLogros();
+    bool cargologros() const;     // the achievements window has been built
+    void desbloquearLogro(int n); // achievement n (1..12) to the game network, for player 1 signed in
+    void traducirFantasmas();     // the ghosts in play take the names of the language in force
+    void quitarRanking();         // a run starts: the ranking list and the achievements window go
 
     // ---- Seams: where later screens and services plug in (game/shell/costuras.cpp). ----
     bool avisarversion = false;                              // a version notice is due
@@ -148,13 +164,8 @@ public:
     void showfullscreenAD(const std::string& lugar);
     void cargafullscreenAD(const std::string& lugar);
     void actualizarVersion();                                // version notice
-    void preparaRanking();                                   // ranking
-    void mostrarRanking();
-    int getposicion();
     void tirarfoto();                                        // record and share
     void mostrarCompartir();
-    bool consiguioLogros();                                  // achievements
-    void mostrarLogros();
     void subirRecord();                                      // game network: player 1's best score
 
     // ---- Parts of the horseshoes and the try-again credits, each while it exists. ----
