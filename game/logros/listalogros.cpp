@@ -40,7 +40,7 @@ ListaLogros::ListaLogros(Juego& juego, eng::Node& padre)
         f.trofeo->visible = false;
         eng::newImage(*f.trofeo, l.trofeo, 80, 80);
         if (n >= 4 && n <= 9) {
-            eng::Node& t = eng::newText(*f.trofeo, l.nombre, 0, 4, 20);
+            eng::Node& t = eng::newText(*f.trofeo, l.nombre, 14, 22, 17);
             t.color = {31, 40, 71, 255};
         } else if (n >= 10) {
             eng::Node& s = eng::newImage(*f.trofeo, l.sello, 256, 256);
@@ -156,8 +156,10 @@ void ListaLogros::enciendeLogro(int n, bool ultimo) {
         [this, n, ultimo] {
             if (n <= 3) juego_.play("puertas-cielo.mp3");
             motor_.timers().after(100, [this] { juego_.play("arpa1.mp3"); }, &capa);
-            const float y = filas[size_t(n)].capa->y - eng::scrollOffset(*scroll);
-            juego_.destellos->showdestellosenLogros(std::clamp(int(y / kPasoFila) + 1, 1, 3));
+            // where the row stands once the list has come to it
+            const float arriba = std::min(offsetLogro(n), eng::scrollLimit(*scroll));
+            const float centro = filas[size_t(n)].capa->y - arriba + kPasoFila / 2;
+            juego_.destellos->showdestellosenLogros(std::clamp(int(centro / kPasoFila) + 1, 1, 3));
             if (ultimo && contarunoscadena(juego_.jugadores[size_t(juego_.jugadorseleccionado)].logros) == kLogros)
                 celebrar();
         },

@@ -96,18 +96,22 @@ Ranking::Ranking(Juego& juego, eng::Node& padre, std::span<const Jugador> lista,
 
         const int clase = getStatus(j.bestlevel, double(j.bestscore), juego.textos).clase;
         auto foto = std::make_unique<FotoFb>(juego, slot, j, std::max(clase, 1), i);
-        foto->capa.x = 34;
+        foto->capa.x = 50;
         foto->capa.y = kAltoBanda / 2 + 2;
         fotos_.push_back(std::move(foto));
 
         const std::string nombre = j.id == 1 && j.nombre.empty() ? juego.textos[18] : j.nombre;
-        eng::Node& n = texto(slot, nombre, 72, 17, tamnombre, eng::Align::Left);
+        const std::string numero = std::to_string(i);
+        eng::Node& n = texto(slot, nombre, 88, 17, tamnombre, eng::Align::Left);
         n.color = {60, 60, 60, 255};
-        n.fitWidth = 150;
-        texto(slot, juego.textos[4] + " " + std::to_string(j.bestlevel), kAncho - 8, 16, 18, eng::Align::Right);
-        eng::Node& puntos = texto(slot, presentarnumero(j.bestscore), 72, 47, 28, eng::Align::Left);
-        puntos.fitWidth = 150;
-        texto(slot, shownumero(j.besttime, 2), kAncho - 8, 49, 24, eng::Align::Right);
+        n.fitWidth = 120;
+        n.name = "ranking1.nombre" + numero;
+        texto(slot, juego.textos[4] + " " + std::to_string(j.bestlevel), kAncho - 20, 16, 18, eng::Align::Right).name =
+            "ranking1.nivel" + numero;
+        eng::Node& puntos = texto(slot, presentarnumero(j.bestscore), 88, 47, 28, eng::Align::Left);
+        puntos.fitWidth = 130;
+        puntos.name = "ranking1.puntos" + numero;
+        texto(slot, shownumero(j.besttime, 2), kAncho - 20, 49, 24, eng::Align::Right).name = "ranking1.tiempo" + numero;
     }
     // 6. room to scroll the last slot clear of the lower edge
     eng::Node& vacio = eng::newImage(contenido, "vacio.png", 1, 1);

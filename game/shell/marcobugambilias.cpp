@@ -23,10 +23,13 @@ MarcoBugambilias::MarcoBugambilias(Juego& juego, eng::Node& padre)
     cartel2->x = w / 2 + 105;
     cartel2->y = kCartel2Arriba;
     cartel2->rotation = 3;
+    // Each signboard hangs by its ropes from its group's place: the picture's top edge is there,
+    // so the board itself comes down into the top of the screen.
     eng::Node& tabla2 = eng::newImage(*cartel2, "cartel4.png", 206, 235);
     tabla2.xScale = tabla2.yScale = 0.65f;
+    tabla2.anchorY = 0;
     botonlogros = &eng::newImage(*cartel2, "copa.png", 500, 500);
-    botonlogros->y = 27;
+    botonlogros->y = 235 * 0.65f / 2 + 27;
     botonlogros->xScale = botonlogros->yScale = kEscalaCopa;
     botonlogros->name = "botonlogros";
     botonlogros->onTouch = [this](eng::Node&, const eng::TouchEvent& e) { return tocarCopa(e); };
@@ -38,7 +41,8 @@ MarcoBugambilias::MarcoBugambilias(Juego& juego, eng::Node& padre)
     cartel1->rotation = -2;
     eng::Node& tabla1 = eng::newImage(*cartel1, "cartel3.png", 411, 346);
     tabla1.xScale = tabla1.yScale = 0.565f;
-    titulo = &eng::newText(*cartel1, juego.textos[14], 0, 55, 34);
+    tabla1.anchorY = 0;
+    titulo = &eng::newText(*cartel1, juego.textos[14], 0, 346 * 0.565f / 2 + 55, 34);
     titulo->rotation = -2;
 
     newTecho(capa, w);
