@@ -662,7 +662,13 @@ void Simulador::ayuda(std::ostream& out) {
            "| `marcadorvidas`, `marcadorretry` | `open` while the lives window or the try-again screen exists, else "
            "`none`; their pieces are named objects: `marcadorvidas.contador`, `.cuentaatras`, `.botonpack`, "
            "`.botondeluxe`, `.botonrate`, `.cerrar`; `marcadorretry.contador`, `.botonretry`, `.precio`, "
-           "`.grupocompra`, `.sinconexion`, `.cerrar`, `.caballo` |\n";
+           "`.grupocompra`, `.sinconexion`, `.cerrar`, `.caballo` |\n"
+           "| `_nfantasmas`, `posicionjugador`, `logrosaactivar`, `cargologros` | the ghosts in play, the selected "
+           "player's rank, the achievements waiting to be shown, whether the achievements window is built |\n"
+           "| `jugadoresamostrar`, `njugadoresamostrar`, `posicion` | the ranking list's entries (their ids), their "
+           "count, the slot it highlights; empty with no list |\n"
+           "| `nombresfantasmas`, `puntosfantasmas`, `nivelfantasmas`, `tiempofantasmas` | the ghost table, ghost 1 "
+           "first; a list prints as its values joined by commas, an empty one as nothing |\n";
 }
 
 void Simulador::run(const std::string& rawLine) {
