@@ -156,10 +156,18 @@ void ListaLogros::enciendeLogro(int n, bool ultimo) {
         [this, n, ultimo] {
             if (n <= 3) juego_.play("puertas-cielo.mp3");
             motor_.timers().after(100, [this] { juego_.play("arpa1.mp3"); }, &capa);
-            // where the row stands once the list has come to it
+            // a second of glints about the trophy, where its row stands once the list came to it
             const float arriba = std::min(offsetLogro(n), eng::scrollLimit(*scroll));
-            const float centro = filas[size_t(n)].capa->y - arriba + kPasoFila / 2;
-            juego_.destellos->showdestellosenLogros(std::clamp(int(centro / kPasoFila) + 1, 1, 3));
+            const float x = scroll->x + filas[size_t(n)].trofeo->x;
+            const float y = scroll->y + filas[size_t(n)].capa->y - arriba + kPasoFila / 2;
+            motor_.timers().start(
+                50, 20,
+                [this, x, y] {
+                    for (int i = 0; i < 2; ++i)
+                        juego_.destellos->showDestello(float(juego_.random(int(x) - 10, int(x) + 10)),
+                                                       float(juego_.random(int(y) - 10, int(y) + 10)));
+                },
+                &capa);
             if (ultimo && contarunoscadena(juego_.jugadores[size_t(juego_.jugadorseleccionado)].logros) == kLogros)
                 celebrar();
         },

@@ -109,7 +109,7 @@ Ranking::Ranking(Juego& juego, eng::Node& padre, std::span<const Jugador> lista,
         texto(slot, juego.textos[4] + " " + std::to_string(j.bestlevel), kAncho - 20, 16, 18, eng::Align::Right).name =
             "ranking1.nivel" + numero;
         eng::Node& puntos = texto(slot, presentarnumero(j.bestscore), 88, 47, 28, eng::Align::Left);
-        puntos.fitWidth = 130;
+        puntos.fitWidth = 112;
         puntos.name = "ranking1.puntos" + numero;
         texto(slot, shownumero(j.besttime, 2), kAncho - 20, 49, 24, eng::Align::Right).name = "ranking1.tiempo" + numero;
     }
