@@ -142,15 +142,15 @@ void ListaLogros::enciendeLogros(const std::vector<int>& lista, int cuenta) {
 void ListaLogros::enciendeLogro(int n, bool ultimo) {
     if (n < 1 || n > kLogros) return;
     Fila& f = filas[size_t(n)];
-    // 1.
+    // The list comes to its row.
     goLogro(n, 1500);
-    // 2. the trophy grows in; then the hidden one goes and its sparkles start
+    // The trophy grows in; then the hidden one goes and its sparkles start.
     f.trofeo->visible = true;
     f.trofeo->alpha = 0;
     f.trofeo->xScale = f.trofeo->yScale = 1.17f;
     motor_.to(*f.trofeo, {.xScale = 1.f, .yScale = 1.f, .alpha = 1.f},
               {.time = 300, .delay = 1000, .onComplete = [this, n] { mostrarTrofeo(n); }});
-    // 3. the sound and the burst of sparkles at the trophy's row as it stands in the window
+    // The sound and the burst of sparkles at the trophy's row as it stands in the window.
     motor_.timers().after(
         1100,
         [this, n, ultimo] {
@@ -172,7 +172,7 @@ void ListaLogros::enciendeLogro(int n, bool ultimo) {
                 celebrar();
         },
         &capa);
-    // 4.
+    // The game network hears of it (player 1 signed in only).
     juego_.desbloquearLogro(n);
 }
 

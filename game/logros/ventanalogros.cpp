@@ -63,7 +63,7 @@ void Logros::quitar() { ventana.reset(); }
 
 void Logros::mostrarLogros() {
     Juego& j = juego_;
-    // 1-2.
+    // Behind the clouds: the window is built the first time, which takes longer.
     j.transicionconnubes(0.9f, 1000);
     if (!ventana) {
         j.eng.timers().after(500, [this] {
@@ -84,28 +84,28 @@ void Logros::abrir() {
     VentanaLogros& v = *ventana;
     PantallaRanking& r = *j.pantallaranking;
     Jugador& p = j.jugadores[size_t(j.jugadorseleccionado)];
-    // 3.
+    // The held ones shown, with their count.
     j.ocultarbanner2();
     const int tiene = contarunoscadena(p.logros);
     v.ventana->titulo->text = j.textos[107];
     v.ventana->subtitulo->text = cuenta(tiene);
     v.lista->actualizarLogros(p.logros);
     v.lista->goLogro(12, 100);
-    // 4.
+    // Opened from the cup, the achievements are worked out here.
     if (r.logrosaactivar.empty()) {
         r.posicionjugador = r.getposicion();
         r.consiguioLogros(r.posicionjugador);
     }
-    // 5.
+    // Earned from now: merged into the flags and saved before they light.
     p.logros = sumarlogros(p.logros, r.logrosaactivar);
     j.saveJugadores();
-    // 6.
+    // The window comes in; Ok waits for the last to light.
     j.glogrosfijo->visible = true;
     v.capa.visible = true;
     v.capa.alpha = 0;
     j.eng.to(v.capa, {.alpha = 1.f}, {.time = 500});
     v.botonok->capa.visible = false;
-    // 7.
+    // The new ones light from the highest number down.
     std::vector<int> lista = r.logrosaactivar;
     std::sort(lista.begin(), lista.end(), std::greater<int>());
     if (!lista.empty()) {

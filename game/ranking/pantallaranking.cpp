@@ -43,7 +43,8 @@ MarcoBugambilias& PantallaRanking::crearMarco() {
 void PantallaRanking::preparaRanking() {
     Juego& j = juego_;
     const Jugador& p = j.jugadores[size_t(j.jugadorseleccionado)];
-    // 1.
+    // The ghosts afresh: the count is decided now while the player is below the fourth ghost,
+    // after an early version or while nobody has points; else the count in force stands.
     if (p.bestscore < puntosfantasma(4) || j.versionantigua || j.zerarranking) {
         const int c = decideFantasmas(j);
         creaFantasmas(j, c, j.textos);
@@ -51,34 +52,30 @@ void PantallaRanking::preparaRanking() {
     } else {
         creaFantasmas(j, j.nfantasmas, j.textos);
     }
-    // 2-3.
+    // The rank over every record, and what it earns.
     const std::vector<Jugador> orden = ordenarJugadores(todos(j));
     posicionjugador = zelmor::getposicion(orden, j.jugadorseleccionado);
     consiguioLogros(posicionjugador);
-    // 4.
     ranking1.reset();
     ranking1 = std::make_unique<Ranking>(j, *j.granking, orden, j.jugadorseleccionado);
     j.rankingactualizado = true;
-    // 5.
+    // Shown inside the layer at no opacity, under the frame.
     ranking1->capa.visible = true;
     ranking1->capa.alpha = 0;
     if (marco) marco->capa.toFront();
-    // 6.
     if (p.bestscore > 0) ranking1->mostrarslot();
-    // 7.
     j.eng.to(ranking1->capa, {.alpha = 1.f}, {.time = 1000});
 }
 
 void PantallaRanking::mostrarRanking() {
     Juego& j = juego_;
-    // 1.
+    // The signboards up, the frame's Play hidden until the list is there.
     if (marco) {
         marco->subeCarteles();
         marco->botonmenu->capa.alpha = 0;
     }
-    // 2.
     j.ocultarbanner2();
-    // 3.
+    // The layer comes in; it zooms in unless the achievements window stands over it.
     eng::Node& g = *j.granking;
     g.visible = true;
     g.alpha = 0;
@@ -89,7 +86,7 @@ void PantallaRanking::mostrarRanking() {
         j.eng.to(g, {.x = 0.f, .y = 0.f, .xScale = 1.f, .yScale = 1.f}, {.time = 500});
     }
     j.eng.to(g, {.alpha = 1.f}, {.time = 500});
-    // 4.
+    // A stale list is rebuilt behind the clouds; a current one is only scrolled again.
     if (!j.rankingactualizado) {
         if (ranking1) ranking1->capa.alpha = 0;
         MarcoBugambilias& m = crearMarco();
@@ -108,14 +105,13 @@ void PantallaRanking::mostrarRanking() {
         m.capa.toFront();
         m.bajarCartel2();
     }
-    // 5.
+    // The frame's texts in the language in force.
     marco->botonmenu->cambiarTexto(j.textos[1]);
     marco->titulo->text = j.textos[14];
     marco->aplicarTamanoTitulo();
-    // 6.
+    // The ghosts for the next time they are shown, and the state saved.
     decideFantasmas(j);
     creaFantasmas(j, j.nfantasmas, j.textos);
-    // 7.
     j.saveJugadores();
 }
 

@@ -59,17 +59,16 @@ Ranking::Ranking(Juego& juego, eng::Node& padre, std::span<const Jugador> lista,
     capa.name = "ranking1";
     capa.visible = false;
     const float W = juego._W;
-    // 7. the backdrop under the list
+    // The backdrop under the list.
     eng::Node& fondo = eng::newRect(capa, W / 2, juego._H / 2, juego._WT * 2, juego._H * 2);
     fondo.color = {18, 80, 173, 50};
 
-    // 1-2.
+    // The entries with points, best first.
     for (const Jugador& j : ordenarJugadores(lista))
         if (j.bestscore > 0) jugadoresamostrar.push_back(j);
     njugadoresamostrar = int(jugadoresamostrar.size());
-    // 3.
     const float tamnombre = tamanoNombre(juego.idioma);
-    // 4.
+    // The slot to highlight: the selected player's, else the last one, unlit.
     posicion = njugadoresamostrar;
     for (int i = 1; i <= njugadoresamostrar; ++i)
         if (jugadoresamostrar[size_t(i - 1)].id == idseleccionado) {
@@ -77,13 +76,13 @@ Ranking::Ranking(Juego& juego, eng::Node& padre, std::span<const Jugador> lista,
             resaltado = true;
         }
 
-    // 7. the list: 300 wide, 345 high, its top at 45
+    // The list: 300 wide, 345 high, its top at 45.
     scroll = &eng::newScrollView(capa, (W - kAncho) / 2, kArriba, kAncho, kAlto);
     scroll->name = "ranking1.lista";
     eng::Node& contenido = eng::scrollContent(*scroll);
     contenido.name = "ranking1.contenido";
     const float cx = kAncho / 2;
-    // 5.
+    // A slot a shown entry: band, avatar, name, level, points and time.
     for (int i = 1; i <= njugadoresamostrar; ++i) {
         const Jugador& j = jugadoresamostrar[size_t(i - 1)];
         eng::Node& slot = eng::newGroup(contenido);
@@ -113,7 +112,7 @@ Ranking::Ranking(Juego& juego, eng::Node& padre, std::span<const Jugador> lista,
         puntos.name = "ranking1.puntos" + numero;
         texto(slot, shownumero(j.besttime, 2), kAncho - 20, 49, 24, eng::Align::Right).name = "ranking1.tiempo" + numero;
     }
-    // 6. room to scroll the last slot clear of the lower edge
+    // Room to scroll the last slot clear of the lower edge.
     eng::Node& vacio = eng::newImage(contenido, "vacio.png", 1, 1);
     vacio.y = alturaslot * float(njugadoresamostrar) - 25 + 111;
 }
@@ -121,7 +120,7 @@ Ranking::Ranking(Juego& juego, eng::Node& padre, std::span<const Jugador> lista,
 Ranking::~Ranking() { capa.removeSelf(); }
 
 float Ranking::destinoScroll() const {
-    // 1-2. the slot stands third from the top, or fourth when it is the last of more than four
+    // The slot stands third from the top, or fourth when it is the last of more than four.
     int d = std::max(posicion - 2, 1);
     if (posicion == njugadoresamostrar && njugadoresamostrar > 4) d = std::max(d - 1, 1);
     return alturaslot * float(d - 1);
@@ -133,7 +132,7 @@ void Ranking::mostrarslot() {
     eng::Node* slot = slots[size_t(posicion - 1)];
     eng::Node* vista = scroll;
     const float destino = destinoScroll();
-    // 3-4.
+    // A short wait, the scroll, then four blinks of 200 ms.
     motor.timers().after(
         10,
         [&motor, vista, slot, destino] {
