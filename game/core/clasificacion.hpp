@@ -5,7 +5,7 @@
 #include <span>
 #include <vector>
 
-#include "game/players/jugador.hpp"
+#include "game/core/jugador.hpp"
 
 namespace zelmor {
 

@@ -5,8 +5,8 @@
 #include <array>
 #include <string>
 
-#include "game/i18n/textos.hpp"
-#include "game/players/datos.hpp"
+#include "game/core/textos.hpp"
+#include "game/core/datos.hpp"
 
 namespace zelmor {
 

@@ -32,8 +32,8 @@ VentanaLogros::VentanaLogros(Juego& juego, eng::Node& padre) : capa(eng::newGrou
     tarro.xScale = tarro.yScale = 0.55f;
     tarro.x = 34;
     tarro.y = H - 42;
-    botonok = std::make_unique<Boton>(juego, capa, W / 2, H - 24, 120, 40, juego.textos[8], 30,
-                                      ColorLista{18, 80, 173}, ColorLista{255, 255, 255}, 1, 12, 5);
+    botonok = std::make_unique<Boton>(
+        juego, capa, OpcionesBoton{.x = W / 2, .y = H - 24, .ancho = 120, .alto = 40, .texto = juego.textos[8], .estilo = 5});
     botonok->capa.name = "ventanalogros.botonok";
     botonok->touch = [this](Boton&, const eng::TouchEvent& e) { return tocarOk(e); };
 }

@@ -5,8 +5,8 @@
 
 #include "engine/scroll_view.hpp"
 #include "game/core/clasificacion.hpp"
-#include "game/rules/numeros.hpp"
-#include "game/rules/shownumero.hpp"
+#include "game/core/numeros.hpp"
+#include "game/core/shownumero.hpp"
 #include "game/shell/juego.hpp"
 #include "game/ui/bannernivel.hpp"
 #include "game/ui/sello.hpp"

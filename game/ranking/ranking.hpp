@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/engine.hpp"
-#include "game/players/jugador.hpp"
+#include "game/core/jugador.hpp"
 
 namespace zelmor {
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "game/core/fantasmas.hpp"
+#include "game/i18n/textos.hpp"
 
 namespace zelmor {
 namespace {
