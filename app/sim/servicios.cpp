@@ -93,10 +93,10 @@ void Simulador::store(const Linea& l) {
     const std::string& what = w[1];
     if (what == "product") {
         // ID|TITLE|PRICE: the title and the price may hold spaces
-        const std::string spec = l.resto(2);
-        const auto a = spec.find('|'), b = a == std::string::npos ? a : spec.find('|', a + 1);
+        const std::string producto = l.resto(2);
+        const auto a = producto.find('|'), b = a == std::string::npos ? a : producto.find('|', a + 1);
         if (b == std::string::npos || a == 0) throw Error("store product takes ID|TITLE|PRICE");
-        services_.addProduct({spec.substr(0, a), spec.substr(a + 1, b - a - 1), spec.substr(b + 1)});
+        services_.addProduct({producto.substr(0, a), producto.substr(a + 1, b - a - 1), producto.substr(b + 1)});
     } else if (what == "can") {
         if (w.size() < 3) throw Error("store can takes load=0|1 and/or buy=0|1");
         for (size_t i = 2; i < w.size(); ++i) {
