@@ -2,20 +2,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/engine.hpp"
+#include "tests/unit/plataforma_nula.hpp"
 
 namespace {
 
 using namespace eng;
 
-struct NullPlatform : Platform {
-    DeviceInfo device() const override { return {}; }
-    int64_t wallClockSeconds() const override { return 0; }
-    std::filesystem::path documentsDir() override { return "/nonexistent"; }
-    std::filesystem::path tempDir() override { return "/nonexistent"; }
-    void alert(const std::string&, const std::string&, const std::vector<std::string>&, std::function<void(int)>) override {}
-    void setAlertView(AlertView*) override {}
-    std::unique_ptr<TextField> newTextField() override { return nullptr; }
-};
+using prueba::NullPlatform;
 
 struct EngineTest : ::testing::Test {
     NullPlatform platform;

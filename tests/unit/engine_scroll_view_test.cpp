@@ -4,20 +4,13 @@
 
 #include "engine/engine.hpp"
 #include "engine/scroll_view.hpp"
+#include "tests/unit/plataforma_nula.hpp"
 
 namespace {
 
 using namespace eng;
 
-struct NullPlatform : Platform {
-    DeviceInfo device() const override { return {}; }
-    int64_t wallClockSeconds() const override { return 0; }
-    std::filesystem::path documentsDir() override { return "/nonexistent"; }
-    std::filesystem::path tempDir() override { return "/nonexistent"; }
-    void alert(const std::string&, const std::string&, const std::vector<std::string>&, std::function<void(int)>) override {}
-    void setAlertView(AlertView*) override {}
-    std::unique_ptr<TextField> newTextField() override { return nullptr; }
-};
+using prueba::NullPlatform;
 
 // A window of 300 x 345 at (10, 45) onto five slots 72 high, their tops at 72 i - 25, and a
 // 1-unit spacer 111 below the last top: the content ends at 447.
