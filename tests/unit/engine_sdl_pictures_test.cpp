@@ -18,25 +18,15 @@
 #include "engine/sdl/scene_renderer.hpp"
 #include "engine/sdl/snapshots.hpp"
 #include "engine/sdl/ttf_fonts.hpp"
+#include "tests/unit/superficies.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace eng;
 
-fs::path freshDir() {
-    std::string t = (fs::temp_directory_path() / "zelmor-pictures-XXXXXX").string();
-    return mkdtemp(t.data());
-}
-
-Color pixel(const SDL_Surface* s, int x, int y) {
-    const auto* row = static_cast<const uint8_t*>(s->pixels) + y * s->pitch;
-    Uint32 v;
-    std::memcpy(&v, row + x * s->format->BytesPerPixel, s->format->BytesPerPixel);
-    Color c;
-    SDL_GetRGBA(v, s->format, &c.r, &c.g, &c.b, &c.a);
-    return c;
-}
+fs::path freshDir() { return prueba::freshDir("zelmor-pictures"); }
+using prueba::pixel;
 
 ::testing::AssertionResult near(Color a, Color b, int tolerance = 16) {
     if (std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance)
