@@ -10,6 +10,7 @@
 #include "game/shell/juego.hpp"
 #include "game/ui/boton.hpp"
 #include "game/ui/ventana.hpp"
+#include "game/ui/velo.hpp"
 
 namespace zelmor {
 
@@ -20,10 +21,7 @@ std::string cuenta(int n) { return std::to_string(n) + " / " + std::to_string(kL
 VentanaLogros::VentanaLogros(Juego& juego, eng::Node& padre) : capa(eng::newGroup(padre)), juego_(juego) {
     capa.name = "ventanalogros";
     const float W = juego._W, H = juego._H;
-    eng::Node& velo = eng::newRect(capa, W / 2, H / 2, juego._WT * 2, H * 2);
-    velo.color = {18, 80, 173, 50};
-    velo.hitTestable = true;
-    velo.onTouch = [](eng::Node&, const eng::TouchEvent&) { return true; };  // nothing below takes a tap
+    newVelo(capa, W, H, juego._WT, {18, 80, 173, 50});
     ventana = std::make_unique<Ventana>(juego, capa, juego.textos[107], cuenta(0));
     ventana->subtitulo->name = "ventanalogros.subtitulo";
     lista = std::make_unique<ListaLogros>(juego, capa);

@@ -6,6 +6,7 @@
 #include "game/shell/juego.hpp"
 #include "game/ui/boton.hpp"
 #include "game/ui/encajar.hpp"
+#include "game/ui/velo.hpp"
 
 namespace zelmor {
 
@@ -23,11 +24,8 @@ Aviso::Aviso(Juego& juego) : juego_(juego) {
     capa->name = "aviso";
 
     // The veil darkens and takes every touch, so nothing beneath answers while the alert is up.
-    velo = &eng::newRect(*capa, W / 2, H / 2, juego._WT * 2, H * 2);
+    velo = &newVelo(*capa, W, H, juego._WT, {0, 0, 0, 110});
     velo->name = "aviso.velo";
-    velo->color = {0, 0, 0, 110};
-    velo->hitTestable = true;
-    velo->onTouch = [](eng::Node&, const eng::TouchEvent&) { return true; };
 
     // The pause screen's panel, more opaque: here it lies over another screen, not the scenery.
     panel = &eng::newRoundedRect(*capa, W / 2, H / 2, kAnchoPanel, 200, 12);

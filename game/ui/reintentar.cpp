@@ -10,6 +10,7 @@
 #include "game/ui/boton.hpp"
 #include "game/ui/efectos.hpp"
 #include "game/ui/felicidades.hpp"
+#include "game/ui/velo.hpp"
 
 namespace zelmor {
 
@@ -23,10 +24,7 @@ PantallaReintentar::PantallaReintentar(Juego& juego) : juego_(juego) {
     const float W = j._W, H = j._H;
     capa = &eng::newGroup(*j.greintentarfijo);
     capa->name = "marcadorretry";
-    eng::Node& panel = eng::newRect(*capa, W / 2, H / 2, j._WT * 2, H * 2);
-    panel.color = {18, 80, 173, 220};
-    panel.hitTestable = true;  // nothing under the screen takes a touch
-    panel.onTouch = [](eng::Node&, const eng::TouchEvent&) { return true; };
+    newVelo(*capa, W, H, j._WT, {18, 80, 173, 220});
     rayos = std::make_unique<Felicidades>(j, *capa, W / 2, 0, 0.5f);
 
     const std::pair<const char*, eng::Vec2> nubesdonde[] = {

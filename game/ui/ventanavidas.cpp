@@ -9,6 +9,7 @@
 #include "game/shell/menu.hpp"
 #include "game/ui/boton.hpp"
 #include "game/ui/efectos.hpp"
+#include "game/ui/velo.hpp"
 
 namespace zelmor {
 
@@ -40,10 +41,7 @@ VentanaVidas::VentanaVidas(Juego& juego) : juego_(juego) {
     j.gvidasfijo->visible = true;
     capa = &eng::newGroup(*j.gvidasfijo);
     capa->name = "marcadorvidas";
-    eng::Node& panel = eng::newRect(*capa, W / 2, H / 2, j._WT * 2, H * 2);
-    panel.color = {0, 0, 0, 200};
-    panel.hitTestable = true;  // the menu under it takes no touch
-    panel.onTouch = [](eng::Node&, const eng::TouchEvent&) { return true; };
+    newVelo(*capa, W, H, j._WT, {0, 0, 0, 200});
 
     const std::string& idioma = j.idioma;
     titulo = &eng::newText(*capa, j.textos[41], W / 2, 42, tamano(Elemento::TituloVidas, idioma));
