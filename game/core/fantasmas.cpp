@@ -7,7 +7,7 @@ namespace zelmor {
 
 std::array<std::string, kFantasmas + 1> nombresfantasmas(const Textos& textos) {
     std::array<std::string, kFantasmas + 1> nombres{};
-    for (int k = 1; k <= kFantasmas; ++k) nombres[size_t(k)] = textos[77 + k];
+    for (int k = 1; k <= kFantasmas; ++k) nombres[size_t(k)] = textos[tituloClase(k)];
     return nombres;
 }
 
@@ -20,7 +20,7 @@ Jugador fantasma(int k, bool enjuego, const Textos& textos) {
     j.besttime = 0;
     if (enjuego) {
         const Fantasma& f = kTablaFantasmas[size_t(k)];
-        j.nombre = textos[77 + k];
+        j.nombre = textos[tituloClase(k)];
         j.bestscore = f.puntos;
         j.bestlevel = f.nivel;
         j.besttime = f.tiempo;

@@ -13,7 +13,7 @@ namespace zelmor {
 inline constexpr int kFantasmas = 8;
 inline constexpr int kMinFantasmas = 4;
 
-// Ghost k (1..8): its name is the class title `textos[77 + k]`.
+// Ghost k (1..8): its name is the class title `tituloClase(k)`.
 struct Fantasma {
     long long puntos;  // `puntosfantasmas`
     int nivel;         // `nivelfantasmas`

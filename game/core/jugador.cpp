@@ -11,22 +11,22 @@ namespace {
 struct Clase {
     int desdenivel;  // lowest best level of the class
     int clase;
-    int texto;       // index into `textos`
+    Texto texto;
     ColorClase color;
 };
 
 // Highest class first; the first row whose level is reached wins. Classes 0 and 1 share the
 // title "Rookie": class 1 only marks the first step on the ladder.
 constexpr std::array<Clase, 9> kClases = {{
-    {25, 8, 85, {20, 18, 22, 255}},
-    {20, 7, 84, {89, 13, 38, 255}},
-    {16, 6, 83, {103, 59, 131, 255}},
-    {12, 5, 82, {44, 67, 158, 255}},
-    {9, 4, 81, {34, 143, 99, 255}},
-    {7, 3, 80, {203, 111, 88, 255}},
-    {5, 2, 79, {229, 212, 128, 255}},
-    {4, 1, 78, {252, 252, 252, 255}},
-    {0, 0, 78, {252, 252, 252, 255}},
+    {25, 8, Texto::Master, {20, 18, 22, 255}},
+    {20, 7, Texto::Pro, {89, 13, 38, 255}},
+    {16, 6, Texto::Expert, {103, 59, 131, 255}},
+    {12, 5, Texto::Senior, {44, 67, 158, 255}},
+    {9, 4, Texto::Advanced, {34, 143, 99, 255}},
+    {7, 3, Texto::Intermediate, {203, 111, 88, 255}},
+    {5, 2, Texto::Beginner, {229, 212, 128, 255}},
+    {4, 1, Texto::Rookie, {252, 252, 252, 255}},
+    {0, 0, Texto::Rookie, {252, 252, 252, 255}},
 }};
 
 }  // namespace

@@ -6,19 +6,19 @@
 namespace zelmor {
 
 const std::array<Logro, kLogros + 1> kTablaLogros{{
-    {"", "", 0, "", 0, ""},
-    {"logromaster.png", "", 85, "", 104, "master"},
-    {"logropro.png", "", 84, "", 105, "pro"},
-    {"logroexpert.png", "", 83, "", 106, "expert"},
-    {"logrotiempo.png", "", 0, "15''", 98, "15"},
-    {"logrotiempo.png", "", 0, "20''", 99, "20"},
-    {"logrotiempo.png", "", 0, "25''", 100, "25"},
-    {"logrotiempo.png", "", 0, "30''", 101, "30"},
-    {"logrotiempo.png", "", 0, "35''", 102, "35"},
-    {"logrotiempo.png", "", 0, "40''", 103, "40"},
-    {"logromedalla.png", "sello1.png", 92, "", 95, "goldmedal"},
-    {"logromedalla.png", "sello2.png", 93, "", 96, "silvermedal"},
-    {"logromedalla.png", "sello3.png", 94, "", 97, "bronzemedal"},
+    {"", "", Texto::None, "", Texto::None, ""},
+    {"logromaster.png", "", Texto::Master, "", Texto::WinMaster, "master"},
+    {"logropro.png", "", Texto::Pro, "", Texto::WinPro, "pro"},
+    {"logroexpert.png", "", Texto::Expert, "", Texto::WinExpert, "expert"},
+    {"logrotiempo.png", "", Texto::None, "15''", Texto::Biggest15, "15"},
+    {"logrotiempo.png", "", Texto::None, "20''", Texto::Biggest20, "20"},
+    {"logrotiempo.png", "", Texto::None, "25''", Texto::Biggest25, "25"},
+    {"logrotiempo.png", "", Texto::None, "30''", Texto::Biggest30, "30"},
+    {"logrotiempo.png", "", Texto::None, "35''", Texto::Biggest35, "35"},
+    {"logrotiempo.png", "", Texto::None, "40''", Texto::Biggest40, "40"},
+    {"logromedalla.png", "sello1.png", Texto::GoldMedal, "", Texto::EarnGold, "goldmedal"},
+    {"logromedalla.png", "sello2.png", Texto::SilverMedal, "", Texto::EarnSilver, "silvermedal"},
+    {"logromedalla.png", "sello3.png", Texto::BronzeMedal, "", Texto::EarnBronze, "bronzemedal"},
 }};
 
 bool tienelogro(std::string_view logros, int n) { return n >= 1 && n <= kLogros && size_t(n) <= logros.size() && logros[size_t(n - 1)] == '1'; }

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "game/core/textos.hpp"
+
 namespace zelmor {
 
 inline constexpr int kLogros = 12;
@@ -15,9 +17,9 @@ inline constexpr int kLogros = 12;
 struct Logro {
     const char* trofeo;   // trophy picture
     const char* sello;    // seal picture, "" for none (the time trophies show their name instead)
-    int textonombre;      // `textos` index of the name, 0 when `nombre` is the name itself
+    Texto textonombre;    // the name, `Texto::None` when `nombre` is the name itself
     const char* nombre;
-    int textodescripcion;
+    Texto textodescripcion;
     const char* refapple;  // the iOS short name, after the platform's group prefix
 };
 

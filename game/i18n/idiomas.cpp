@@ -28,7 +28,7 @@ constexpr Lengua kLenguas[] = {
     {"th", {"th"}},
 };
 // the names' entries, in the chooser's order
-constexpr int kNombres[16] = {45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 56, 58, 26, 57, 60};
+constexpr Texto kNombres[16] = {Texto::English, Texto::Spanish, Texto::French, Texto::German, Texto::Italian, Texto::Portuguese, Texto::Dutch, Texto::Polish, Texto::Greek, Texto::Turkish, Texto::Russian, Texto::Japanese, Texto::ChineseSimplified, Texto::ChineseTraditional, Texto::Korean, Texto::Arabic};
 }  // namespace
 
 std::optional<std::string> canonico(std::string_view code) {
@@ -45,7 +45,7 @@ std::string idiomaDeArranque(std::string_view dispositivo) {
 
 std::vector<std::string> listaIdiomas(const Textos& textos) {
     std::vector<std::string> l;
-    for (int n : kNombres) l.push_back(textos[n]);
+    for (Texto n : kNombres) l.push_back(textos[n]);
     return l;
 }
 

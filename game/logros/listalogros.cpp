@@ -79,7 +79,7 @@ void ListaLogros::traduceLogros() {
     for (int n = 1; n <= kLogros; ++n) {
         const Logro& l = kTablaLogros[size_t(n)];
         Fila& f = filas[size_t(n)];
-        f.nombre->text = l.textonombre ? juego_.textos[l.textonombre] : l.nombre;
+        f.nombre->text = l.textonombre != Texto::None ? juego_.textos[l.textonombre] : l.nombre;
         f.nombre->fontSize = nombre;
         f.descripcion->text = juego_.textos[l.textodescripcion];
         f.descripcion->fontSize = descripcion;

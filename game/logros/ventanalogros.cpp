@@ -22,7 +22,7 @@ VentanaLogros::VentanaLogros(Juego& juego, eng::Node& padre) : capa(eng::newGrou
     capa.name = "ventanalogros";
     const float W = juego._W, H = juego._H;
     newVelo(capa, W, H, juego._WT, {18, 80, 173, 50});
-    ventana = std::make_unique<Ventana>(juego, capa, juego.textos[107], cuenta(0));
+    ventana = std::make_unique<Ventana>(juego, capa, juego.textos[Texto::Achievements], cuenta(0));
     ventana->subtitulo->name = "ventanalogros.subtitulo";
     lista = std::make_unique<ListaLogros>(juego, capa);
     lista->alContar = [this](int n) { ventana->subtitulo->text = lista->subtitulo; };
@@ -31,7 +31,7 @@ VentanaLogros::VentanaLogros(Juego& juego, eng::Node& padre) : capa(eng::newGrou
     tarro.x = 34;
     tarro.y = H - 42;
     botonok = std::make_unique<Boton>(
-        juego, capa, OpcionesBoton{.x = W / 2, .y = H - 24, .ancho = 120, .alto = 40, .texto = juego.textos[8], .estilo = 5});
+        juego, capa, OpcionesBoton{.x = W / 2, .y = H - 24, .ancho = 120, .alto = 40, .texto = juego.textos[Texto::Ok], .estilo = 5});
     botonok->capa.name = "ventanalogros.botonok";
     botonok->touch = [this](Boton&, const eng::TouchEvent& e) { return tocarOk(e); };
 }
@@ -85,7 +85,7 @@ void Logros::abrir() {
     // The held ones shown, with their count.
     j.ocultarbanner2();
     const int tiene = contarunoscadena(p.logros);
-    v.ventana->titulo->text = j.textos[107];
+    v.ventana->titulo->text = j.textos[Texto::Achievements];
     v.ventana->subtitulo->text = cuenta(tiene);
     v.lista->actualizarLogros(p.logros);
     v.lista->goLogro(12, 100);

@@ -33,7 +33,7 @@ void Juego::avisarCargaDatos() {
                   ".\n\nIt is left as it is, and nothing of this session will be saved.";
         break;
     }
-    eng.platform().alert("Saved game", mensaje, {textos[8]}, [](int) {});
+    eng.platform().alert("Saved game", mensaje, {textos[Texto::Ok]}, [](int) {});
 }
 
 void Juego::saveJugadores() {
@@ -47,7 +47,7 @@ void Juego::saveJugadores() {
     eng.platform().alert("Not saved",
                          "The game could not be saved to " + archivo + ": " + g.error.message() +
                              ".\n\nWhat changes now will be lost at exit unless a later save succeeds.",
-                         {textos[8]}, [](int) {});
+                         {textos[Texto::Ok]}, [](int) {});
 }
 
 }  // namespace zelmor

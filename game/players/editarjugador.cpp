@@ -47,8 +47,8 @@ EditarJugador::EditarJugador(Juego& juego) : juego_(juego) {
     panel.color = {18, 80, 173, 80};
     titulo = &eng::newText(*capa, "", W / 2, kYTitulo, 42);
     titulo->name = "editarjugadores.titulo";
-    etiqueta = &eng::newText(*capa, juego.textos[17], W / 2, kYEtiqueta, 30);
-    descripcion = &eng::newText(*capa, juego.textos[43], W / 2, kYDescripcion, 22);
+    etiqueta = &eng::newText(*capa, juego.textos[Texto::Name], W / 2, kYEtiqueta, 30);
+    descripcion = &eng::newText(*capa, juego.textos[Texto::ScoreOnline], W / 2, kYDescripcion, 22);
     descripcion->wrapWidth = kAnchoDescripcion;
     descripcion->name = "editarjugadores.descripcion";
 
@@ -75,12 +75,12 @@ EditarJugador::EditarJugador(Juego& juego) : juego_(juego) {
 
     // Delete is a plank like Ok beside it, stained red: the one button here that loses something.
     botondelete = std::make_unique<Boton>(
-        juego, *capa, OpcionesBoton{.x = W / 2 - 72, .y = kYBotones, .ancho = 120, .alto = 46, .texto = juego.textos[13]});
+        juego, *capa, OpcionesBoton{.x = W / 2 - 72, .y = kYBotones, .ancho = 120, .alto = 46, .texto = juego.textos[Texto::Delete]});
     botondelete->tablon->image = "botontablonborrar.png";
     juego.eng.assets().checkPicture(botondelete->tablon->image);
     botonok = std::make_unique<Boton>(juego, *capa,
                                       OpcionesBoton{.x = W / 2 + 72, .y = kYBotones, .ancho = 120, .alto = 46,
-                                                    .texto = juego.textos[8], .estilo = 2});
+                                                    .texto = juego.textos[Texto::Ok], .estilo = 2});
     botondelete->capa.name = "editarjugadores.botondelete";
     botonok->capa.name = "editarjugadores.botonok";
     botondelete->touch = [this](Boton&, const eng::TouchEvent& e) {
@@ -100,7 +100,7 @@ EditarJugador::~EditarJugador() { juego_.eng.timers().cancel(tmrseguir_); }
 
 void EditarJugador::ponerTitulo() {
     const std::string& idioma = juego_.idioma;
-    titulo->text = juego_.textos[12] + " #" + std::to_string(slot_);
+    titulo->text = juego_.textos[Texto::EditPlayer] + " #" + std::to_string(slot_);
     titulo->fontSize = tamano(Elemento::TituloEditarJugador, idioma);
     encajar(*titulo, kAnchoPanel - 20);
 }
@@ -118,7 +118,7 @@ void EditarJugador::editarJugador(int slot) {
     slot_ = slot;
     j.jugadorseleccionado = slot;  // the screen acts on the selected slot, always
     ponerTitulo();
-    descripcion->text = j.textos[slot == 1 ? 43 : 42];
+    descripcion->text = j.textos[slot == 1 ? Texto::ScoreOnline : Texto::ScoreOnThisDevice];
     campo->setText(j.jugadores[size_t(slot)].nombre);
 
     j.eng.tweens().cancelAll(*capa);
@@ -157,7 +157,7 @@ void EditarJugador::ok() {
     Jugador& jugador = j.jugadores[size_t(slot_)];
     const std::string nombre = nombreConfirmado(campo->text());
     if (jugador.bestscore > 0 && nombre.empty()) {  // a player with a score keeps a name
-        j.eng.platform().alert("", j.textos[18], {"ok"}, [](int) {});
+        j.eng.platform().alert("", j.textos[Texto::YourName], {"ok"}, [](int) {});
         return;
     }
     if (nombre != jugador.nombre) j.rankingactualizado = false;
@@ -169,7 +169,7 @@ void EditarJugador::ok() {
 void EditarJugador::borrar() {
     Juego& j = juego_;
     if (cerrando_) return;
-    j.eng.platform().alert(j.textos[19], j.textos[20], {j.textos[21], j.textos[22]}, [this](int boton) {
+    j.eng.platform().alert(j.textos[Texto::DeletePlayer], j.textos[Texto::SureToDelete], {j.textos[Texto::No], j.textos[Texto::Yes]}, [this](int boton) {
         if (boton == 2 && !cerrando_) cerrar([this] { eliminar(); });  // "Yes"
     });
 }
@@ -190,11 +190,11 @@ void EditarJugador::eliminar() {
 void EditarJugador::traducir() {
     Juego& j = juego_;
     ponerTitulo();
-    etiqueta->text = j.textos[17];
-    descripcion->text = j.textos[slot_ == 1 ? 43 : 42];
-    botondelete->cambiarTexto(j.textos[13]);
+    etiqueta->text = j.textos[Texto::Name];
+    descripcion->text = j.textos[slot_ == 1 ? Texto::ScoreOnline : Texto::ScoreOnThisDevice];
+    botondelete->cambiarTexto(j.textos[Texto::Delete]);
     botondelete->tamTextoMenos(tamano(Elemento::BotonDelete, j.idioma));
-    botonok->cambiarTexto(j.textos[8]);
+    botonok->cambiarTexto(j.textos[Texto::Ok]);
     botonok->aumentarTamTexto();
 }
 

@@ -35,7 +35,7 @@ PantallaJugadores::PantallaJugadores(Juego& juego) : juego_(juego) {
     eng::Node& panel =
         eng::newRoundedRect(*capa, W / 2, (kArribaPanel + kAbajoPanel) / 2, kAnchoPanel, kAbajoPanel - kArribaPanel, 12);
     panel.color = {18, 80, 173, 80};
-    titulo = &eng::newText(*capa, juego.textos[10], W / 2, kYTitulo, 42);
+    titulo = &eng::newText(*capa, juego.textos[Texto::SelectPlayer], W / 2, kYTitulo, 42);
     titulo->name = "objscreenplayers.titulo";
 
     // The selector lies under the rows, so that the row's frame and name stay on top of it.
@@ -59,10 +59,10 @@ PantallaJugadores::PantallaJugadores(Juego& juego) : juego_(juego) {
     }
 
     botonedit = std::make_unique<Boton>(
-        juego, *capa, OpcionesBoton{.x = W / 2 - 72, .y = kYBotones, .ancho = 120, .alto = 46, .texto = juego.textos[7]});
+        juego, *capa, OpcionesBoton{.x = W / 2 - 72, .y = kYBotones, .ancho = 120, .alto = 46, .texto = juego.textos[Texto::Edit]});
     botonok = std::make_unique<Boton>(juego, *capa,
                                       OpcionesBoton{.x = W / 2 + 72, .y = kYBotones, .ancho = 120, .alto = 46,
-                                                    .texto = juego.textos[8], .estilo = 2});
+                                                    .texto = juego.textos[Texto::Ok], .estilo = 2});
     botonedit->capa.name = "objscreenplayers.botonedit";
     botonok->capa.name = "objscreenplayers.botonok";
     botonedit->touch = [this](Boton&, const eng::TouchEvent& e) {
@@ -93,10 +93,10 @@ void PantallaJugadores::atualizaScreenPlayers() {
             t.text = nombre;
             t.color = {255, 255, 255, 255};
         } else if (i == 1) {
-            t.text = j.textos[18];
+            t.text = j.textos[Texto::YourName];
             t.color = {255, 255, 255, 255};
         } else {
-            t.text = "[" + j.textos[9] + " #" + std::to_string(i) + "]";
+            t.text = "[" + j.textos[Texto::Player] + " #" + std::to_string(i) + "]";
             t.color = kEtiquetaLibre;
         }
         t.fontSize = tamNombres;
@@ -165,12 +165,12 @@ void PantallaJugadores::ocultar() {
 void PantallaJugadores::traducir() {
     Juego& j = juego_;
     const std::string& idioma = j.idioma;
-    titulo->text = j.textos[10];
+    titulo->text = j.textos[Texto::SelectPlayer];
     titulo->fontSize = tamano(Elemento::TituloJugadores, idioma);
     encajar(*titulo, kAnchoPanel - 20);
-    botonok->cambiarTexto(j.textos[8]);
+    botonok->cambiarTexto(j.textos[Texto::Ok]);
     botonok->aumentarTamTexto();
-    botonedit->cambiarTexto(j.textos[7]);
+    botonedit->cambiarTexto(j.textos[Texto::Edit]);
     botonedit->tamTextoMenos(tamano(Elemento::BotonEdit, idioma));
 }
 

@@ -106,8 +106,8 @@ void PantallaRanking::mostrarRanking() {
         m.bajarCartel2();
     }
     // The frame's texts in the language in force.
-    marco->botonmenu->cambiarTexto(j.textos[1]);
-    marco->titulo->text = j.textos[14];
+    marco->botonmenu->cambiarTexto(j.textos[Texto::Play]);
+    marco->titulo->text = j.textos[Texto::RankingTitle];
     marco->aplicarTamanoTitulo();
     // The ghosts for the next time they are shown, and the state saved.
     decideFantasmas(j);

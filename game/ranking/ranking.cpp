@@ -99,13 +99,13 @@ Ranking::Ranking(Juego& juego, eng::Node& padre, std::span<const Jugador> lista,
         foto->capa.y = kAltoBanda / 2 + 2;
         fotos_.push_back(std::move(foto));
 
-        const std::string nombre = j.id == 1 && j.nombre.empty() ? juego.textos[18] : j.nombre;
+        const std::string nombre = j.id == 1 && j.nombre.empty() ? juego.textos[Texto::YourName] : j.nombre;
         const std::string numero = std::to_string(i);
         eng::Node& n = texto(slot, nombre, 88, 17, tamnombre, eng::Align::Left);
         n.color = {60, 60, 60, 255};
         n.fitWidth = 120;
         n.name = "ranking1.nombre" + numero;
-        texto(slot, juego.textos[4] + " " + std::to_string(j.bestlevel), kAncho - 20, 16, 18, eng::Align::Right).name =
+        texto(slot, juego.textos[Texto::Level] + " " + std::to_string(j.bestlevel), kAncho - 20, 16, 18, eng::Align::Right).name =
             "ranking1.nivel" + numero;
         eng::Node& puntos = texto(slot, presentarnumero(j.bestscore), 88, 47, 28, eng::Align::Left);
         puntos.fitWidth = 112;

@@ -29,7 +29,7 @@ void Juego::tablerocompletado() {
     // A full-size board faster than ever is a time record, at once
     const double segundos = t.resttotal / 1000.0;
     if (t.nivel > 7 && segundos < partida.jugador->besttime) {
-        marcador->alertarecordtiempo(textos[88], 40, shownumero(segundos, 2), 48);
+        marcador->alertarecordtiempo(textos[Texto::TimeRecord], 40, shownumero(segundos, 2), 48);
         eng.timers().after(1000, [this] {
             galerta->visible = false;  // the first strip stays out of the picture
             tirarfoto();
@@ -78,7 +78,7 @@ void Juego::sumarbonus() {
     // the count is over
     const Jugador& j = *partida.jugador;
     if (partida.score > j.bestscore) {
-        if (!partida.record && j.bestscore > 0) marcador->alertarecord(textos[6], 40, kAzulRecord);
+        if (!partida.record && j.bestscore > 0) marcador->alertarecord(textos[Texto::NewRecord], 40, kAzulRecord);
         partida.record = true;
     }
     marcador->tiempo->xScale = marcador->tiempo->yScale = kEscalaReloj;

@@ -31,7 +31,7 @@ Marcador::Marcador(Juego& juego) : juego_(juego) {
     tiempo->fitWidth = (W - 2 * (kMargenBanda + kAnchoLado + kAire)) / 0.25f;
     tiempo->name = "marcador.tiempo";
 
-    nivel = &eng::newText(g, juego.textos[4] + " 1", kMargenBanda, 68, kSizePuntos);
+    nivel = &eng::newText(g, juego.textos[Texto::Level] + " 1", kMargenBanda, 68, kSizePuntos);
     nivel->fitWidth = kAnchoLado;
     nivel->anchorX = 0;
     nivel->align = eng::Align::Left;
@@ -63,7 +63,7 @@ Marcador::Marcador(Juego& juego) : juego_(juego) {
     bandera.y = 0;
     bandera.alpha = 0.9f;
     bandera.xScale = bandera.yScale = 0.82f;
-    textogameover = &eng::newText(*gbannergameover, juego.textos[117], W / 2, -50, 48);
+    textogameover = &eng::newText(*gbannergameover, juego.textos[Texto::GameOver], W / 2, -50, 48);
     textogameover->name = "textogameover";
     encajar(*textogameover, kAnchoPennant);
     gbannergameover->y = kYPennantParked;
@@ -75,7 +75,7 @@ MascaraAlerta Marcador::crearalerta(eng::Node& capa) {
     MascaraAlerta m;
     m.recuadro = &eng::newRect(capa, juego_._W / 2, 25, juego_._WT, 50);
     m.recuadro->color = kAzul;
-    m.texto = &eng::newText(capa, juego_.textos[6], juego_._W / 2, 23, 50);
+    m.texto = &eng::newText(capa, juego_.textos[Texto::NewRecord], juego_._W / 2, 23, 50);
     capa.y = kYAlertaParked;
     return m;
 }
@@ -147,7 +147,7 @@ void Marcador::alertarecordtiempo(const std::string& titulo, float size, const s
 }
 
 void Marcador::traducir(const std::string& idioma) {
-    textogameover->text = juego_.textos[117];
+    textogameover->text = juego_.textos[Texto::GameOver];
     textogameover->fontSize = tamano(Elemento::TextoGameOver, idioma);
     encajar(*textogameover, kAnchoPennant);
 }

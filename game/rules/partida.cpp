@@ -100,7 +100,7 @@ void Juego::jugar(int n) {
         marcador->nivel->visible = true;
         marcador->puntos->visible = true;
     }
-    marcador->nivel->text = textos[4] + " " + std::to_string(n);
+    marcador->nivel->text = textos[Texto::Level] + " " + std::to_string(n);
     // The opening of a run
     if (n <= 1) {
         _minimoalphaarcoiris = 0.6f;

@@ -44,7 +44,7 @@ void Juego::repetirnivel() {
     fasejuego = kNivelTerminado;
     // 3. back to the start of the failed level
     partida.nivel -= 1;
-    marcador->nivel->text = textos[4] + " " + std::to_string(partida.nivel);
+    marcador->nivel->text = textos[Texto::Level] + " " + std::to_string(partida.nivel);
     partida.score = puntosinicionivel;
     marcador->puntos->text = presentarnumero(partida.score);
     // 4. the card announces, and the new board keeps, the time the level began with

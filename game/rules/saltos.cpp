@@ -23,7 +23,7 @@ void Juego::elcaballosemovio() {
     // Passing the best score
     const Jugador& j = *partida.jugador;
     if (partida.score > j.bestscore && j.bestscore > 0 && !partida.record && !timeattack) {
-        marcador->alertarecord(textos[6], 40, kAzulRecord);
+        marcador->alertarecord(textos[Texto::NewRecord], 40, kAzulRecord);
         partida.record = true;
     }
     // A hint on screen goes; it comes back after the level's delay of idleness (before

@@ -24,10 +24,10 @@ void Juego::controlVidas() {
         if (h.guardar) saveJugadores();
     }
     if (vidas < topevidas) {
-        cuentaatras = textos[36] + ": " + textoCuentaAtras(resto);
+        cuentaatras = textos[Texto::NextIn] + ": " + textoCuentaAtras(resto);
     } else {
         resto = 0;
-        cuentaatras = textos[40];
+        cuentaatras = textos[Texto::FullOfHorseshoes];
     }
     if (marcadorvidas) marcadorvidas->mostrar(vidas, cuentaatras);
     objstatus->vidas->text = std::to_string(vidas);
@@ -71,7 +71,7 @@ void Juego::DarRegalo() {
     saveJugadores();
     play("arpa1.mp3");
     objstatus->vidas->text = std::to_string(vidas);
-    eng.platform().alert("Thanks for update!", std::to_string(regalo) + " Horseshoes for free !", {textos[8]},
+    eng.platform().alert("Thanks for update!", std::to_string(regalo) + " Horseshoes for free !", {textos[Texto::Ok]},
                          [](int) {});
 }
 

@@ -160,7 +160,7 @@ std::optional<std::string> consultar(const Juego& j, const std::string& nombre) 
     std::string base, campo;
     int indice = -1;
     if (!partir(nombre, base, indice, campo)) return std::nullopt;
-    if (base == "textos" && indice >= 1 && indice <= Textos::kSize && campo.empty()) return j.textos[indice];
+    if (base == "textos" && indice >= 1 && indice <= Textos::kSize && campo.empty()) return j.textos.numero(indice);
     if (base == "listaidiomas" && indice >= 1 && indice <= int(j.listaidiomas.size()) && campo.empty())
         return j.listaidiomas[size_t(indice - 1)];
     if (base == "codigosidiomas" && indice >= 1 && indice <= int(codigosidiomas.size()) && campo.empty())

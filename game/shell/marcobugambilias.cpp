@@ -42,14 +42,14 @@ MarcoBugambilias::MarcoBugambilias(Juego& juego, eng::Node& padre)
     eng::Node& tabla1 = eng::newImage(*cartel1, "cartel3.png", 411, 346);
     tabla1.xScale = tabla1.yScale = 0.565f;
     tabla1.anchorY = 0;
-    titulo = &eng::newText(*cartel1, juego.textos[14], 0, 346 * 0.565f / 2 + 55, 34);
+    titulo = &eng::newText(*cartel1, juego.textos[Texto::RankingTitle], 0, 346 * 0.565f / 2 + 55, 34);
     titulo->rotation = -2;
 
     newTecho(capa, w);
 
     botonmenu = std::make_unique<Boton>(juego, capa,
                                         OpcionesBoton{.x = w / 2, .y = juego.device_alargado ? 445.f + 33 : 445.f,
-                                                      .ancho = 200, .alto = 55, .texto = juego.textos[1], .tam = 40,
+                                                      .ancho = 200, .alto = 55, .texto = juego.textos[Texto::Play], .tam = 40,
                                                       .estilo = 5});
     botonmenu->capa.name = "botonmenuranking";
     botonmenu->touch = [this](Boton&, const eng::TouchEvent& e) { return tocarPlay(e); };

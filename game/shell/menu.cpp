@@ -127,15 +127,15 @@ void Menu::construirBotones() {
 
     botonplay = std::make_unique<Boton>(j, g,
                                         OpcionesBoton{.x = w / 2, .y = j.posbotones - 2, .ancho = anchobotones + 36,
-                                                      .alto = kAltoBotonPlay, .texto = j.textos[1], .tam = 52,
+                                                      .alto = kAltoBotonPlay, .texto = j.textos[Texto::Play], .tam = 52,
                                                       .estilo = 2});
     botontimeattack = std::make_unique<Boton>(j, g,
                                               OpcionesBoton{.x = w / 2 - 12, .y = j.posboton2 + esp,
                                                             .ancho = anchobotones + 30, .alto = 52,
-                                                            .texto = j.textos[2], .tam = 31});
+                                                            .texto = j.textos[Texto::TimeAttack], .tam = 31});
     botonranking = std::make_unique<Boton>(j, g,
                                            OpcionesBoton{.x = w / 2 + 20, .y = j.posboton2 + 2 * esp - 2,
-                                                         .ancho = anchobotones, .alto = 52, .texto = j.textos[3],
+                                                         .ancho = anchobotones, .alto = 52, .texto = j.textos[Texto::Ranking],
                                                          .tam = 32, .estilo = 4});
     botonsettings = std::make_unique<Boton>(j, g,
                                             OpcionesBoton{.x = w / 2 + 25, .y = j.posboton2 + 3 * esp + 6, .ancho = 65,
@@ -183,7 +183,7 @@ bool Menu::tocarTimeAttack(const eng::TouchEvent& e) {
     if (e.phase != eng::Phase::Ended) return true;
     j.juegodetenido = false;
     if (j.jugadores[size_t(j.jugadorseleccionado)].bestlevel < 8 && !j.testtimeattack) {
-        j.eng.platform().alert("", j.textos[86], {j.textos[8]}, [](int) {});
+        j.eng.platform().alert("", j.textos[Texto::UnlockAtLevel7], {j.textos[Texto::Ok]}, [](int) {});
         return true;
     }
     // The time-attack run (lives, version notice, then the race itself) starts here.
@@ -262,14 +262,14 @@ void Menu::aplicarTamanoNombre() {
 void Menu::traducir() {
     Juego& j = juego_;
     const std::string& idioma = j.idioma;
-    const std::tuple<Boton*, int, Elemento> etiquetas[] = {{botonplay.get(), 1, Elemento::BotonPlay},
-                                                           {botontimeattack.get(), 2, Elemento::BotonTimeAttack},
-                                                           {botonranking.get(), 3, Elemento::BotonRanking}};
+    const std::tuple<Boton*, Texto, Elemento> etiquetas[] = {{botonplay.get(), Texto::Play, Elemento::BotonPlay},
+                                                           {botontimeattack.get(), Texto::TimeAttack, Elemento::BotonTimeAttack},
+                                                           {botonranking.get(), Texto::Ranking, Elemento::BotonRanking}};
     for (auto [boton, n, elemento] : etiquetas) {
         boton->cambiarTexto(j.textos[n]);
         boton->tamTextoMenos(tamano(elemento, idioma));
     }
-    if (j.jugadorseleccionado == 1 && j.jugadores[1].nombre.empty()) nombrejugador->text = j.textos[18];
+    if (j.jugadorseleccionado == 1 && j.jugadores[1].nombre.empty()) nombrejugador->text = j.textos[Texto::YourName];
 }
 
 }  // namespace zelmor

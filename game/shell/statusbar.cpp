@@ -103,13 +103,13 @@ void StatusBar::actualizarStatus() {
     const Jugador& jugador = j.jugadores[size_t(j.jugadorseleccionado)];
     const Estatus e = getStatus(j.startbestlevel, double(j.startbestscore), j.textos);
     const int b = std::max(e.clase, 1);
-    clase->text = j.textos[77 + b];
+    clase->text = j.textos[tituloClase(b)];
 
     const eng::Color tinta = b < 3 ? kCasiNegro : kBlanco;  // the first classes' strips are pale
     for (eng::Node* t : {nombre, bestscore, nivel, clase}) t->color = tinta;
 
     const std::string& elnombre =
-        j.jugadorseleccionado == 1 && jugador.nombre.empty() ? j.textos[18] : jugador.nombre;
+        j.jugadorseleccionado == 1 && jugador.nombre.empty() ? j.textos[Texto::YourName] : jugador.nombre;
     nombre->text = elnombre;
     if (j.menu) j.menu->nombrejugador->text = elnombre;
 
@@ -121,7 +121,7 @@ void StatusBar::actualizarStatus() {
         aplicarTamanos();
         bestscore->text = presentarnumero(jugador.bestscore);
     }
-    nivel->text = j.textos[4] + " " + std::to_string(jugador.bestlevel);
+    nivel->text = j.textos[Texto::Level] + " " + std::to_string(jugador.bestlevel);
     nivel->visible = !j.timeattack;
 
     fondo->color = {uint8_t(e.color.r), uint8_t(e.color.g), uint8_t(e.color.b), 255};

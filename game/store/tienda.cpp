@@ -56,7 +56,7 @@ void Tienda::transactionCallback(const eng::Transaction& t) {
         }
         break;
     case eng::TransactionState::Failed:
-        plataforma_.alert("", textos_[73] + " " + textos_[76], {textos_[8]}, [](int) {});
+        plataforma_.alert("", textos_[Texto::TransactionFailed] + " " + textos_[Texto::Failed], {textos_[Texto::Ok]}, [](int) {});
         break;
     case eng::TransactionState::Restored:
     case eng::TransactionState::Consumed:
@@ -103,7 +103,7 @@ void Tienda::comprar(const std::string& id, bool reintentos) {
     });
 }
 
-void Tienda::noDisponible() { plataforma_.alert("", textos_[75], {textos_[8]}, [](int) {}); }
+void Tienda::noDisponible() { plataforma_.alert("", textos_[Texto::PurchasesUnavailable], {textos_[Texto::Ok]}, [](int) {}); }
 
 void Tienda::actualizarPreciodeluxe() {
     if (conoce(productos.deluxe)) preciodeluxe = InformaciondelProducto(productos.deluxe).localizedPrice;

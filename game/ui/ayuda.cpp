@@ -114,7 +114,7 @@ void Ayuda::crearAyuda() {
     // the lesson, bottom to top
     std::tie(gayuda3, objayuda.closewindow3) = burbuja("gayuda3", 320, 130, W - 55, H - 430, true);
     objayuda.fondoanimacion = &imagen(*gayuda3, "fondoanim.png", 300, 276, 0.5f, 0.5f, W / 2 - 10, H - 305);
-    objayuda.texto3 = &eng::newText(*gayuda3, j.textos[61], W / 2 - 10, H - 400, tamano(Elemento::AyudaPista, j.idioma));
+    objayuda.texto3 = &eng::newText(*gayuda3, j.textos[Texto::ThinkInL], W / 2 - 10, H - 400, tamano(Elemento::AyudaPista, j.idioma));
     objayuda.texto3->name = "objayuda.texto3";
     objayuda.texto3->color = {0, 0, 0, 255};
     const float escala = 0.775f;
@@ -132,7 +132,7 @@ void Ayuda::crearAyuda() {
 
     // the rule card
     std::tie(gayuda5, objayuda.closewindow5) = burbuja("gayuda5", 220, 135, W - 45, H - 337, false);
-    objayuda.texto5 = &eng::newText(*gayuda5, j.textos[62], 35, H - 320, tamano(Elemento::AyudaRegla, j.idioma));
+    objayuda.texto5 = &eng::newText(*gayuda5, j.textos[Texto::HowToPlay], 35, H - 320, tamano(Elemento::AyudaRegla, j.idioma));
     objayuda.texto5->name = "objayuda.texto5";
     objayuda.texto5->color = {0, 0, 0, 255};
     objayuda.texto5->alpha = 0.8f;

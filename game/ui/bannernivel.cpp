@@ -30,7 +30,7 @@ BannerNivel::BannerNivel(Juego& juego, eng::Node& padre, int clase, int modo) : 
         imagen->xScale = 0.5f;
         imagen->yScale = 0.45f;
     }
-    const std::string& nombre = juego.textos[77 + clase];
+    const std::string& nombre = juego.textos[tituloClase(clase)];
     etiqueta = &eng::newText(capa, nombre, 0, modo == kInvertido ? 50 : -48, tamanoEtiquetaClase(nombre));
     if (modo == kInvertido) imagen->rotation = 180;
     etiqueta->color = b > 2 ? eng::Color{255, 255, 255, 255} : eng::Color{0, 0, 0, 255};

@@ -22,7 +22,7 @@ Pausa::Pausa(Juego& juego) : juego_(juego) {
 
     eng::Node& panel = eng::newRoundedRect(*capa, W / 2, 55 + 295.f / 2, kAnchoPanel, 295, 12);
     panel.color = {18, 80, 173, 80};
-    titulo = &eng::newText(*capa, juego.textos[25], W / 2, 85, 40);
+    titulo = &eng::newText(*capa, juego.textos[Texto::GamePaused], W / 2, 85, 40);
     titulo->name = "objpausa.titulo";
     encajar(*titulo, kAnchoPanel - 20);
 
@@ -31,10 +31,10 @@ Pausa::Pausa(Juego& juego) : juego_(juego) {
                                                         .estilo = 5, .icono = Icono{"sound_on.png", 55, 55, 1, 1},
                                                         .icono2 = "sound_off.png"});
     botonresume = std::make_unique<Boton>(
-        juego, *capa, OpcionesBoton{.x = W / 2, .y = 230, .ancho = 210, .alto = 45, .texto = juego.textos[23], .tam = 34});
+        juego, *capa, OpcionesBoton{.x = W / 2, .y = 230, .ancho = 210, .alto = 45, .texto = juego.textos[Texto::Resume], .tam = 34});
     botonexit = std::make_unique<Boton>(juego, *capa,
                                         OpcionesBoton{.x = W / 2, .y = 300, .ancho = 170, .alto = 45,
-                                                      .texto = juego.textos[16], .tam = 34, .estilo = 2});
+                                                      .texto = juego.textos[Texto::Exit], .tam = 34, .estilo = 2});
     botonsonido->capa.name = "objpausa.botonsonido";
     botonresume->capa.name = "objpausa.botonresume";
     botonexit->capa.name = "objpausa.botonexit";
@@ -132,11 +132,11 @@ void Pausa::cambiarsonido() {
 }
 
 void Pausa::traducir(const std::string& idioma) {
-    titulo->text = juego_.textos[25];
+    titulo->text = juego_.textos[Texto::GamePaused];
     titulo->fontSize = tamano(Elemento::TituloPausa, idioma);
     encajar(*titulo, kAnchoPanel - 20);
-    botonexit->cambiarTexto(juego_.textos[16]);
-    botonresume->cambiarTexto(juego_.textos[23]);
+    botonexit->cambiarTexto(juego_.textos[Texto::Exit]);
+    botonresume->cambiarTexto(juego_.textos[Texto::Resume]);
     botonexit->tamTextoMenos(tamano(Elemento::BotonExit, idioma));
     botonresume->tamTextoMenos(tamano(Elemento::BotonResume, idioma));
 }

@@ -38,7 +38,7 @@ PantallaReintentar::PantallaReintentar(Juego& juego) : juego_(juego) {
         nubes[i]->alpha = 0.8f;
     }
 
-    instruccion = &eng::newText(*capa, j.textos[32], W / 2, 70, tamano(Elemento::PreguntaReintento, j.idioma));
+    instruccion = &eng::newText(*capa, j.textos[Texto::RetryThisLevel], W / 2, 70, tamano(Elemento::PreguntaReintento, j.idioma));
     instruccion->wrapWidth = W - 70;
     instruccion->name = "marcadorretry.instruccion";
 
@@ -71,7 +71,7 @@ PantallaReintentar::PantallaReintentar(Juego& juego) : juego_(juego) {
 
     const float yboton = H - 70;
     botonretry = std::make_unique<Boton>(
-        j, *capa, OpcionesBoton{.x = W / 2, .y = yboton, .ancho = 220, .alto = 56, .texto = j.textos[33], .fondo = kVerde});
+        j, *capa, OpcionesBoton{.x = W / 2, .y = yboton, .ancho = 220, .alto = 56, .texto = j.textos[Texto::TryAgain], .fondo = kVerde});
     if (const float menos = tamano(Elemento::BotonReintento, j.idioma); menos > 0) botonretry->disminuirTamTexto(menos);
     botonretry->capa.name = "marcadorretry.botonretry";
     botonretry->touch = [this](Boton&, const eng::TouchEvent& e) {
@@ -92,7 +92,7 @@ PantallaReintentar::PantallaReintentar(Juego& juego) : juego_(juego) {
     angel.xScale = angel.yScale = 0.7f;
     tamanopack = &eng::newText(*grupocompra, std::to_string(j._retrypack), -25, 0, 26);
     tamanopack->fitWidth = 50;
-    precio = &eng::newText(*grupocompra, j.textos[90], 50, 0, 24);
+    precio = &eng::newText(*grupocompra, j.textos[Texto::BuyNow], 50, 0, 24);
     precio->fitWidth = 100;
     precio->name = "marcadorretry.precio";
 
@@ -100,7 +100,7 @@ PantallaReintentar::PantallaReintentar(Juego& juego) : juego_(juego) {
     sinconexion->name = "marcadorretry.sinconexion";
     eng::Node& banda = eng::newRect(*sinconexion, W / 2, yboton, j._WT * 2, 50);
     banda.color = {170, 20, 30, 230};
-    eng::Node& aviso = eng::newText(*sinconexion, j.textos[75], W / 2, yboton, 20);
+    eng::Node& aviso = eng::newText(*sinconexion, j.textos[Texto::PurchasesUnavailable], W / 2, yboton, 20);
     aviso.fitWidth = W - 20;
 
     capa->visible = false;
@@ -125,7 +125,7 @@ void PantallaReintentar::abrir() {
     if (!concreditos) {
         const bool conoce = t.conoce(t.productos.tryagain);
         tamanopack->text = presentarnumero(t.unidadesReintentos());
-        precio->text = conoce ? t.InformaciondelProducto(t.productos.tryagain).localizedPrice : j.textos[90];
+        precio->text = conoce ? t.InformaciondelProducto(t.productos.tryagain).localizedPrice : j.textos[Texto::BuyNow];
         if (!t.ProductosValidos.empty()) {
             botonretry->cambiarTexto("");
             grupocompra->visible = true;
@@ -225,7 +225,7 @@ void PantallaReintentar::comprados(long long viejo, int n) {
     Juego& j = juego_;
     cerrar->visible = false;  // the way out is now the retry
     botonretry->capa.visible = true;
-    botonretry->cambiarTexto(j.textos[33]);
+    botonretry->cambiarTexto(j.textos[Texto::TryAgain]);
     grupocompra->visible = false;
     sinconexion->visible = false;
     const Conteo c = pasosConteo(n);

@@ -35,9 +35,9 @@ TarjetaNivel::TarjetaNivel(Juego& juego, int nivel, int tiempo) : juego_(juego) 
 
     m.fondonextlevel = &eng::newRoundedRect(*capa, W / 2, kYCentro, kAncho, kAlto, 12);
     m.fondonextlevel->color = {18, 80, 173, 80};
-    m.nl1 = &textoCarta(*capa, juego.textos[4], W, 130, 40);
+    m.nl1 = &textoCarta(*capa, juego.textos[Texto::Level], W, 130, 40);
     m.nl2 = &textoCarta(*capa, std::to_string(nivel), W, 176, 43);
-    m.nt1 = &textoCarta(*capa, juego.textos[5], W, 230, 40);
+    m.nt1 = &textoCarta(*capa, juego.textos[Texto::Time], W, 230, 40);
     m.nt2 = &textoCarta(*capa, std::to_string(tiempo), W, 275, 50);
     m.nl2->name = "marcador.nl2";
     m.nt2->name = "marcador.nt2";
@@ -65,9 +65,9 @@ void TarjetaNivel::mostrartarjeta(int nivel, int tiempo) {
     Marcador& m = *juego_.marcador;
     capa->visible = true;
     activar(false);
-    m.nl1->text = juego_.textos[4];
+    m.nl1->text = juego_.textos[Texto::Level];
     m.nl2->text = std::to_string(nivel);
-    m.nt1->text = juego_.textos[5];
+    m.nt1->text = juego_.textos[Texto::Time];
     m.nt2->text = std::to_string(tiempo);
 
     // A group scales about its origin: starting at the card's centre and moving back to (0, 0)

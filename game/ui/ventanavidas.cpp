@@ -44,10 +44,10 @@ VentanaVidas::VentanaVidas(Juego& juego) : juego_(juego) {
     newVelo(*capa, W, H, j._WT, {0, 0, 0, 200});
 
     const std::string& idioma = j.idioma;
-    titulo = &eng::newText(*capa, j.textos[41], W / 2, 42, tamano(Elemento::TituloVidas, idioma));
+    titulo = &eng::newText(*capa, j.textos[Texto::YouNeedHorseshoes], W / 2, 42, tamano(Elemento::TituloVidas, idioma));
     titulo->name = "marcadorvidas.titulo";
     titulo->fitWidth = W - 110;  // clear of the close button
-    mensaje = &eng::newText(*capa, j.textos[35], W / 2, 100, tamano(Elemento::MensajeVidas, idioma));
+    mensaje = &eng::newText(*capa, j.textos[Texto::WaitForBlacksmith], W / 2, 100, tamano(Elemento::MensajeVidas, idioma));
     mensaje->wrapWidth = W - 50;
     mensaje->name = "marcadorvidas.mensaje";
 
@@ -71,11 +71,11 @@ VentanaVidas::VentanaVidas(Juego& juego) : juego_(juego) {
                                                                 .alto = kAltoOferta, .texto = texto, .tam = tam,
                                                                 .fondo = kVerde, .estilo = estilo});
     };
-    botonpack = oferta(y, j.textos[90], 24, std::nullopt);
+    botonpack = oferta(y, j.textos[Texto::BuyNow], 24, std::nullopt);
     tamanopack = &adornar(*botonpack, true, std::to_string(j._vidaspack));
     tamanopack->name = "marcadorvidas.tamanopack";
     botondeluxe = oferta(y += 56, "", 24, 3);
-    eng::Node& ilimitado = adornar(*botondeluxe, true, j.textos[89]);
+    eng::Node& ilimitado = adornar(*botondeluxe, true, j.textos[Texto::Unlimited]);
     ilimitado.fontSize = tamano(Elemento::IlimitadoVidas, idioma);
     // from just right of the horseshoe, shrunk as needed to keep clear of the price or the logo
     ilimitado.anchorX = 0;
@@ -85,7 +85,7 @@ VentanaVidas::VentanaVidas(Juego& juego) : juego_(juego) {
     logodeluxe = &eng::newImage(botondeluxe->capa, "zelmor-deluxe.png", 174.51f, 63);
     logodeluxe->x = kAnchoOferta / 2 - 44;
     logodeluxe->xScale = logodeluxe->yScale = 0.45f;
-    botonrate = oferta(y += 56, j.textos[68], 22, 3);
+    botonrate = oferta(y += 56, j.textos[Texto::WriteReview], 22, 3);
     adornar(*botonrate, false, "5");
     for (Boton* b : {botonpack.get(), botondeluxe.get(), botonrate.get()}) {
         b->texto->x = b->sombra->x = 45;
@@ -182,7 +182,7 @@ void VentanaVidas::ofertas() {
     // prices: the store's when it knows them
     t.preciodeluxe = "";
     t.actualizarPreciodeluxe();
-    std::string etiqueta = j.textos[90];
+    std::string etiqueta = j.textos[Texto::BuyNow];
     float tam = 24;
     const bool conocepack = t.conoce(t.productos.horseshoes);
     if (conocepack) {
@@ -226,7 +226,7 @@ void VentanaVidas::contar(long long viejo, int n) {
     auto& timers = j.eng.timers();
     j.eng.tweens().cancelAll(*cuentaatras);
     cuentaatras->alpha = 0;
-    cuentaatras->text = j.textos[40];
+    cuentaatras->text = j.textos[Texto::FullOfHorseshoes];
     j.eng.to(*cuentaatras, {.alpha = 1.f}, {.time = 200, .delay = 2000});
     const Conteo c = pasosConteo(n);
     contando = true;

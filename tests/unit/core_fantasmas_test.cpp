@@ -62,7 +62,7 @@ TEST(CoreFantasmas, CreaFantasmasFillsTheFirstNAndEmptiesTheRest) {
         const Jugador& j = d.jugadores[size_t(8 + k)];
         EXPECT_EQ(j.id, 8 + k);
         if (k <= 5) {
-            EXPECT_EQ(j.nombre, textos[77 + k]);
+            EXPECT_EQ(j.nombre, textos[tituloClase(k)]);
             EXPECT_EQ(j.bestscore, kTablaFantasmas[size_t(k)].puntos);
             EXPECT_EQ(j.bestlevel, kTablaFantasmas[size_t(k)].nivel);
             EXPECT_EQ(j.besttime, kTablaFantasmas[size_t(k)].tiempo);

@@ -24,7 +24,7 @@ TEST(Idiomas, DeviceCodesPickTheirLanguageItsSizesAndItsNameInTheChooser) {
         const char* dispositivo;
         const char* idioma;    // after the application start
         const char* nombre;    // what the chooser shows
-        const char* jugar;     // textos[1]
+        const char* jugar;     // the text of Play
         float tituloPausa, menosTimeAttack, anchoBotones;
     } casos[] = {
         {"en", "en", "English", "Play", 40, 0, 180},
@@ -49,11 +49,11 @@ TEST(Idiomas, DeviceCodesPickTheirLanguageItsSizesAndItsNameInTheChooser) {
         prueba::JuegoDePrueba j({.idioma = c.dispositivo});
         EXPECT_EQ(j->idioma, c.idioma);
         EXPECT_EQ(get(*j, "nombreidioma"), c.nombre);
-        EXPECT_EQ(j->textos[1], c.jugar);
+        EXPECT_EQ(j->textos[Texto::Play], c.jugar);
         EXPECT_EQ(j->objpausa->titulo->fontSize, c.tituloPausa);
         EXPECT_EQ(j->menu->botontimeattack->texto->fontSize, j->menu->botontimeattack->tamoriginal - c.menosTimeAttack);
         EXPECT_EQ(j->menu->anchobotones, c.anchoBotones);
-        EXPECT_EQ(j->textos[76], "Failed");  // every language
+        EXPECT_EQ(j->textos[Texto::Failed], "Failed");  // every language
     }
 }
 
@@ -92,10 +92,10 @@ TEST(Idiomas, SwitchingFromJapaneseToFrenchLeavesNoJapanese) {
     EXPECT_EQ(j->idioma, "fr");
     cadaTexto(j.motor.root(), mira);
     for (int i = 1; i <= Textos::kSize; ++i)
-        if (i != 26 && (i < 45 || i > 60)) mira(j->textos[i]);  // the language names are each in its own
+        if (i != 26 && (i < 45 || i > 60)) mira(j->textos.numero(i));  // the language names are each in its own
     EXPECT_FALSE(japones);
     // the keys French leaves to English read English again
-    EXPECT_EQ(j->textos[76], "Failed");
+    EXPECT_EQ(j->textos[Texto::Failed], "Failed");
     EXPECT_EQ(j->jugadores[1].status, "Novice");
 }
 

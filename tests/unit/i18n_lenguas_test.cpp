@@ -45,8 +45,8 @@ TEST(Lenguas, EveryFileTranslatesTheEnglishOfItsNumbers) {
         EXPECT_TRUE(kCanonicas.count(l.codigo)) << l.codigo << " is not a language the game offers";
         EXPECT_TRUE(vistas.insert(l.codigo).second) << l.codigo << " twice";
         for (const zelmor::TextoTraducido& t : l.textos) {
-            EXPECT_FALSE(en[t.clave].empty()) << l.codigo << ": " << t.clave << " has no English text";
-            EXPECT_EQ(std::string(t.ingles), en[t.clave]) << l.codigo << ": " << t.clave << " was translated from another English";
+            EXPECT_FALSE(en.numero(t.clave).empty()) << l.codigo << ": " << t.clave << " has no English text";
+            EXPECT_EQ(std::string(t.ingles), en.numero(t.clave)) << l.codigo << ": " << t.clave << " was translated from another English";
         }
     }
     EXPECT_EQ(vistas, kCanonicas);
@@ -58,16 +58,16 @@ TEST(Lenguas, EachLanguageHasItsOwnTextWhereverItShould) {
         Textos t;
         EXPECT_EQ(zelmor::vocabulario(t, lengua, "Google Play Store"), lengua);
         for (int clave = 1; clave <= Textos::kSize; ++clave) {
-            if (en[clave].empty()) {
-                EXPECT_EQ(t[clave], "") << lengua << ": " << clave;
+            if (en.numero(clave).empty()) {
+                EXPECT_EQ(t.numero(clave), "") << lengua << ": " << clave;
                 continue;
             }
-            const bool igual = t[clave] == en[clave];
+            const bool igual = t.numero(clave) == en.numero(clave);
             if (sinTextoPropio(lengua, clave))
-                EXPECT_TRUE(igual) << lengua << ": " << clave << " should stay \"" << en[clave] << "\"";
+                EXPECT_TRUE(igual) << lengua << ": " << clave << " should stay \"" << en.numero(clave) << "\"";
             else
                 EXPECT_EQ(igual, kIgualQueEnIngles.count({lengua, clave}) > 0)
-                    << lengua << ": " << clave << " reads \"" << t[clave] << "\"";
+                    << lengua << ": " << clave << " reads \"" << t.numero(clave) << "\"";
         }
     }
 }
@@ -78,8 +78,8 @@ TEST(Lenguas, TheThanksNameTheStoreButInJapaneseKoreanAndArabic) {
             Textos t;
             zelmor::vocabulario(t, lengua, tienda);
             const bool sinTienda = lengua == "ja" || lengua == "ko" || lengua == "ar";
-            EXPECT_EQ(t[66].find(tienda) != std::string::npos, !sinTienda) << lengua << ": " << t[66];
-            EXPECT_EQ(t[66].find("%s"), std::string::npos) << lengua;
+            EXPECT_EQ(t[zelmor::Texto::RateReward].find(tienda) != std::string::npos, !sinTienda) << lengua << ": " << t[zelmor::Texto::RateReward];
+            EXPECT_EQ(t[zelmor::Texto::RateReward].find("%s"), std::string::npos) << lengua;
         }
     }
 }
@@ -90,7 +90,7 @@ TEST(Lenguas, TheSharedMessageJoinsItsPiecesWithNumbers) {
         Textos t;
         zelmor::vocabulario(t, lengua, "App Store");
         const bool conEspacios = lengua != "ja" && lengua != "ko";
-        for (const auto& [antes, despues] : {std::pair{109, 111}, std::pair{110, 112}}) {
+        for (const auto& [antes, despues] : {std::pair{zelmor::Texto::IScored, zelmor::Texto::Points}, std::pair{zelmor::Texto::ICompletedBiggest, zelmor::Texto::Seconds}}) {
             const std::string frase = t[antes] + "1200" + t[despues];
             if (conEspacios) {
                 EXPECT_NE(frase.find(" 1200 "), std::string::npos) << lengua << ": " << frase;

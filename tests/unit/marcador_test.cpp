@@ -111,11 +111,11 @@ TEST_F(Marcadores, BothRecordStripsSlideInAndCanShareTheScreen) {
     eng::Node& a2 = *juego.galerta2;
     ASSERT_FLOAT_EQ(a1.y, -50);
     ASSERT_FLOAT_EQ(a2.y, -50);
-    EXPECT_EQ(m.mascaraalerta.texto->text, juego.textos[6]);
-    EXPECT_EQ(m.mascaraalerta2.texto->text, juego.textos[6]);
+    EXPECT_EQ(m.mascaraalerta.texto->text, juego.textos[Texto::NewRecord]);
+    EXPECT_EQ(m.mascaraalerta2.texto->text, juego.textos[Texto::NewRecord]);
 
-    m.alertarecordtiempo(juego.textos[88], 40, "52.31", 48);
-    m.alertarecord(juego.textos[6], 40, {18, 80, 173, 220});
+    m.alertarecordtiempo(juego.textos[Texto::TimeRecord], 40, "52.31", 48);
+    m.alertarecord(juego.textos[Texto::NewRecord], 40, {18, 80, 173, 220});
     EXPECT_TRUE(sono("4bells.mp3"));
     EXPECT_TRUE(sono("2bells.mp3"));
     EXPECT_FLOAT_EQ(m.mascaraalerta.texto->fontSize, 40);
@@ -127,7 +127,7 @@ TEST_F(Marcadores, BothRecordStripsSlideInAndCanShareTheScreen) {
     EXPECT_NEAR(a1.y, 0, 0.01);
     EXPECT_NEAR(a2.y, 0, 0.01);
     hasta(1300);  // the title fades out...
-    EXPECT_EQ(t2.text, juego.textos[88]);
+    EXPECT_EQ(t2.text, juego.textos[Texto::TimeRecord]);
     EXPECT_NEAR(t2.alpha, 0.5, 0.01);
     hasta(1400);  // ...gives way to the time...
     EXPECT_EQ(t2.text, "52.31");
@@ -150,12 +150,12 @@ TEST_F(Marcadores, BothRecordStripsSlideInAndCanShareTheScreen) {
 
 TEST_F(Marcadores, AStripCalledAgainStartsItsStayOver) {
     Marcador& m = *juego.marcador;
-    m.alertarecord(juego.textos[6], 40, {18, 80, 173, 220});
+    m.alertarecord(juego.textos[Texto::NewRecord], 40, {18, 80, 173, 220});
     hasta(1300);
-    m.alertarecord(juego.textos[88], 40, {166, 50, 119, 220});
+    m.alertarecord(juego.textos[Texto::TimeRecord], 40, {166, 50, 119, 220});
     hasta(2200);  // the first call would have it halfway up by now
     EXPECT_NEAR(juego.galerta->y, 0, 0.01);
-    EXPECT_EQ(m.mascaraalerta.texto->text, juego.textos[88]);
+    EXPECT_EQ(m.mascaraalerta.texto->text, juego.textos[Texto::TimeRecord]);
 }
 
 TEST_F(Marcadores, LanguageSwitchSizesThePennantAndTheLevelLabel) {

@@ -26,7 +26,7 @@ TEST(TextosGlyphs, EveryVocabularyTextHasItsLetters) {
         for (const char* tienda : {"App Store", "Google Play Store", "Amazon Appstore"}) {
             zelmor::Textos textos;
             zelmor::vocabulario(textos, lengua, tienda);
-            for (int i = 1; i <= zelmor::Textos::kSize; ++i) expectEveryLetterDrawn(fonts, textos[i]);
+            for (int i = 1; i <= zelmor::Textos::kSize; ++i) expectEveryLetterDrawn(fonts, textos.numero(i));
         }
     }
 }

@@ -28,7 +28,7 @@ TEST(UiBannerNivel, PictureLabelAndModes) {
     BannerNivel maestro(*j, capa, 9);  // counts as 8
     EXPECT_EQ(maestro.imagen->image, "bannerlevel8.png");
     EXPECT_EQ(maestro.etiqueta->text, "Master");
-    EXPECT_EQ(maestro.etiqueta->text, j->textos[85]);
+    EXPECT_EQ(maestro.etiqueta->text, j->textos[Texto::Master]);
     EXPECT_EQ(maestro.etiqueta->color.r, 255);  // white on the dark banners
     EXPECT_FLOAT_EQ(maestro.etiqueta->y, -48);
     EXPECT_FLOAT_EQ(maestro.imagen->width, 1024);

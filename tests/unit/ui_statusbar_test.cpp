@@ -42,7 +42,7 @@ TEST(UiStatusBar, ShowsThePlayersBestsInTheClassColours) {
         j->startbestlevel = c.startbestlevel;
         s.actualizarStatus();
         const Estatus e = getStatus(c.startbestlevel, 0, j->textos);
-        EXPECT_EQ(s.clase->text, j->textos[77 + std::max(e.clase, 1)]);
+        EXPECT_EQ(s.clase->text, j->textos[zelmor::tituloClase(std::max(e.clase, 1))]);
         EXPECT_EQ(s.fondo->color.r, e.color.r);
         EXPECT_EQ(s.fondo->color.b, e.color.b);
         EXPECT_FLOAT_EQ(s.fondo->alpha, 250.f / 255);
