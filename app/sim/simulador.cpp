@@ -218,6 +218,20 @@ const eng::Node* textoDe(const eng::Node& n) {
     return found;
 }
 
+// The picture a node shows: its own, else a two-state icon in its group (a button's), else the
+// first picture in it.
+const eng::Node* imagenDe(const eng::Node& n, eng::Kind kind) {
+    if (n.kind() == kind && (kind == eng::Kind::Image ? !n.image.empty() : !n.frames.empty())) return &n;
+    for (auto& c : n.children())
+        if (const eng::Node* t = imagenDe(*c, kind)) return t;
+    return nullptr;
+}
+const eng::Node* imagenDe(const eng::Node& n) {
+    if (n.kind() == eng::Kind::Image && !n.image.empty()) return &n;
+    if (const eng::Node* f = imagenDe(n, eng::Kind::Frames)) return f;
+    return imagenDe(n, eng::Kind::Image);
+}
+
 }  // namespace
 
 std::string Simulador::get(const std::string& name) {
@@ -246,9 +260,15 @@ std::string Simulador::get(const std::string& name) {
         if (n) return shown(*n) ? "true" : "false";
     }
     // OBJECT.text, OBJECT.size, OBJECT.x, OBJECT.y of a named object: what it shows, at which
-    // size, and where it stands
+    // size, and where it stands; OBJECT.picture the picture it shows
     if (const auto dot = name.rfind('.'); dot != std::string::npos && dot > 0) {
         const std::string field = name.substr(dot + 1);
+        if (field == "picture")
+            if (eng::Node* n = findNamed(engine_->root(), name.substr(0, dot))) {
+                const eng::Node* p = imagenDe(*n);
+                if (!p) throw Error(name.substr(0, dot) + " shows no picture");
+                return p->kind() == eng::Kind::Image ? p->image : p->frames[size_t(p->frame)];
+            }
         if (field == "text" || field == "size" || field == "x" || field == "y")
             if (eng::Node* n = findNamed(engine_->root(), name.substr(0, dot))) {
                 if (field == "text" || field == "size") {
@@ -390,8 +410,8 @@ const std::vector<Comando>& Simulador::comandos() {
              s.device_ = d;
          }},
         {"build k=v ...", C::Antes, false,
-         "keys `platform` (`android`, `ios`, `amazon`), `deluxe` (0/1), `simulator` (0/1); defaults are the "
-         "shipped build flags",
+         "keys `platform` (`android`, `ios`, `amazon`), `deluxe` (0/1), `simulator` (0/1), `banners` (0/1: "
+         "`testmisbanners`, the banner of the month fetched at start-up); defaults are the shipped build flags",
          [](Simulador& s, const Linea& l) {
              zelmor::BuildFlags f = s.flags_;
              for (auto& [k, v] : pairs(l)) {
@@ -401,6 +421,7 @@ const std::vector<Comando>& Simulador::comandos() {
                      f.versionparaamazon = v == "amazon";
                  } else if (k == "deluxe") f.isdeluxe = bandera(v, "deluxe");
                  else if (k == "simulator") f.simulador = bandera(v, "simulator");
+                 else if (k == "banners") f.misbanners = bandera(v, "banners");
                  else throw Error("unknown build key: " + k);
              }
              s.flags_ = f;
@@ -648,6 +669,8 @@ void Simulador::ayuda(std::ostream& out) {
            "| `OBJECT.text`, `.size`, `.x`, `.y` | the text a named object shows (a button's label), its size and "
            "its place in its parent: `botonplay.text`, `objpausa.titulo.size`, `objstatus.nivel.text` |\n"
            "| `NAME.visible` | what `visible NAME` prints |\n"
+           "| `OBJECT.picture` | the picture a named object shows, a button's icon in its current frame: "
+           "`objpausa.botonsonido.picture` |\n"
            "| `cursor` | the keyboard's cursor on the board: its cell `C,R`, or `hidden` |\n"
            "| `foco` | what the keyboard's focus is on, by its name or else its first text, or `none` |\n"
            "| `keyboard` | whether a text field has the keyboard |\n"
@@ -663,6 +686,12 @@ void Simulador::ayuda(std::ostream& out) {
            "`none`; their pieces are named objects: `marcadorvidas.contador`, `.cuentaatras`, `.botonpack`, "
            "`.botondeluxe`, `.botonrate`, `.cerrar`; `marcadorretry.contador`, `.botonretry`, `.precio`, "
            "`.grupocompra`, `.sinconexion`, `.cerrar`, `.caballo` |\n"
+           "| `objsettings`, `bannerdeluxe` | `open` while the settings screen or the deluxe promotion exists, else "
+           "`none`; the settings' texts `objsettings.titulo`, `.textoidioma`, `.textoidiomas`, `.idea`; named "
+           "objects `objsettings.botonsonido`, `.botonadsfree`, `.botongamecenter`, `.botonclose`, "
+           "`bannerdeluxe.poster`, `.precio`, `.comprar`, `.cerrar`, `banner.imagen`, `banner.cerrar` |\n"
+           "| `mostrobannerdeluxe`, `animacomprar`, `bannerlisto`, `ididioma` | the deluxe promotion was shown; "
+           "its call to buy still has runs to come; a poster of the month waits; the chooser's place (1 to 16) |\n"
            "| `_nfantasmas`, `posicionjugador`, `logrosaactivar`, `cargologros` | the ghosts in play, the selected "
            "player's rank, the achievements waiting to be shown, whether the achievements window is built |\n"
            "| `jugadoresamostrar`, `njugadoresamostrar`, `posicion` | the ranking list's entries (their ids), their "

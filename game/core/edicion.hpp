@@ -14,6 +14,7 @@ struct BuildFlags {
     bool isdeluxe = false;
     bool simulador = false;          // developer build: short levels, early horseshoe
     bool borrardatos = false;        // ignore the saved file at load
+    bool misbanners = false;         // fetch the banner of the month at start-up
 };
 
 // Everything derived from the flags at the top of start-up.
@@ -59,6 +60,7 @@ struct Edicion {
 inline Edicion makeEdicion(const BuildFlags& f) {
     Edicion e;
     e.flags = f;
+    e.testmisbanners = f.misbanners;
     e.isAndroid = f.versionparaandroid;
     e.isiOs = !f.versionparaandroid;
     e.plataforma = f.versionparaandroid ? "android" : "ios";

@@ -3,6 +3,7 @@
 // some, and a spent one falls off the status bar.
 #include "game/core/herrero.hpp"
 #include "game/rules/marcador.hpp"
+#include "game/promociones/promociones.hpp"
 #include "game/shell/juego.hpp"
 #include "game/shell/menu.hpp"
 #include "game/shell/statusbar.hpp"
@@ -36,6 +37,7 @@ void Juego::controlVidas() {
 void Juego::showvidas() {
     controlVidas();  // the countdown as of now, not of the last second
     marcadorvidas.reset();  // an open one goes first: it hides the layer as it leaves
+    promociones->mostrobannerdeluxe = false;
     marcadorvidas = std::make_unique<VentanaVidas>(*this);
     if (tienda.ProductosValidos.empty()) {
         tienda.cargarTienda();

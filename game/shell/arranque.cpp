@@ -7,6 +7,8 @@
 #include "game/logros/ventanalogros.hpp"
 #include "game/ranking/pantallaranking.hpp"
 #include "game/online/instalacion.hpp"
+#include "game/promociones/promociones.hpp"
+#include "game/settings/pantallasettings.hpp"
 #include "game/shell/juego.hpp"
 #include "game/ui/teclado.hpp"
 #include "game/ui/caidaherradura.hpp"
@@ -95,8 +97,14 @@ void Juego::arrancar() {
     // The sounds of the table
     for (int i = 0; i < kNumSonidos; ++i) eng.audio().load(kSonidos[i]);
 
-    // The screens, built hidden; the main menu shown
+    // A version notice shown once in this version comes back at the first Play of each launch
+    if (herradurasgastadas > 4 && newversion > 0) avisarversion = true;
+
+    // The promotions and the veil they share, then the screens, built hidden; the main menu shown
+    promociones = std::make_unique<Promociones>(*this);
     construirPantallas(*this);
+    // The banner of the month, when the build asks for it
+    promociones->descargarBanner();
 
     // The blacksmith's check, every second for the life of the app
     tmrvidas = eng.timers().every(1000, [this] { controlVidas(); });

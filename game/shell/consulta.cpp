@@ -8,6 +8,8 @@
 #include "game/board/tablero.hpp"
 #include "game/i18n/idiomas.hpp"
 #include "game/rules/marcador.hpp"
+#include "game/promociones/promociones.hpp"
+#include "game/settings/pantallasettings.hpp"
 #include "game/shell/juego.hpp"
 #include "game/shell/menu.hpp"
 #include "game/ui/fondo.hpp"
@@ -184,6 +186,19 @@ std::optional<std::string> consultar(const Juego& j, const std::string& nombre) 
     if (base == "tablero1" && indice < 0) {
         if (!j.tablero1) return campo.empty() ? std::optional<std::string>("none") : std::nullopt;
         return campoTablero(*j.tablero1, campo);
+    }
+    // the promotions, and the settings screen's texts while it is open
+    if (nombre == "mostrobannerdeluxe") return boolean(j.promociones->mostrobannerdeluxe);
+    if (nombre == "bannerlisto") return boolean(j.promociones->bannerlisto);
+    if (nombre == "animacomprar") return boolean(j.promociones->animandocomprar());
+    if (nombre == "bannerdeluxe") return j.promociones->bannerdeluxe ? "open" : "none";
+    if (nombre == "objsettings") return j.objsettings ? "open" : "none";
+    if (j.objsettings && base == "objsettings" && indice < 0) {
+        const PantallaSettings& s = *j.objsettings;
+        if (campo == "ididioma") return num(s.ididioma);
+        for (auto [n, nodo] : {std::pair{"titulo", s.titulo}, {"idea", s.idea}, {"textoidioma", s.textoidioma},
+                               {"textoidiomas", s.textoidiomas}})
+            if (campo == n) return nodo->text;
     }
     // the windows that exist only while open: "open" or "none"
     if (nombre == "marcadorvidas") return j.marcadorvidas ? "open" : "none";

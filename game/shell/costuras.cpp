@@ -4,7 +4,6 @@
 
 namespace zelmor {
 
-void Juego::actualizarVersion() {}
 void Juego::tirarfoto() {}
 // Until the record screen exists, it closes as soon as it opens: the records are cleared and the
 // end of the run goes on.

@@ -28,6 +28,8 @@ class CaidaHerradura;
 class PantallaReintentar;
 class PantallaRanking;
 class Logros;
+class PantallaSettings;
+class Promociones;
 
 // Flags set at the start of the start-up sequence.
 struct Banderas {
@@ -163,7 +165,7 @@ public:
     void ocultarbanner2();
     void showfullscreenAD(const std::string& lugar);
     void cargafullscreenAD(const std::string& lugar);
-    void actualizarVersion();                                // version notice
+    void actualizarVersion();                                // version notice (game/promociones)
     void tirarfoto();                                        // record and share
     void mostrarCompartir();
     void subirRecord();                                      // game network: player 1's best score
@@ -172,6 +174,11 @@ public:
     std::unique_ptr<VentanaVidas> marcadorvidas;       // the lives window
     std::unique_ptr<CaidaHerradura> caida;             // the falling horseshoe
     std::unique_ptr<PantallaReintentar> marcadorretry;  // the try-again screen
+
+    // The settings screen while it is open (game/settings), and the promotions (game/promociones).
+    std::unique_ptr<PantallaSettings> objsettings;
+    void crearSettings();
+    std::unique_ptr<Promociones> promociones;
 
 private:
     void arrancar();

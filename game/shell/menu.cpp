@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "game/core/datos.hpp"
+#include "game/settings/pantallasettings.hpp"
 #include "game/shell/juego.hpp"
 #include "game/shell/statusbar.hpp"
 #include "game/ui/boton.hpp"
@@ -203,10 +204,26 @@ bool Menu::tocarRanking(const eng::TouchEvent& e) {
 }
 
 bool Menu::tocarSettings(const eng::TouchEvent& e) {
-    if (e.phase != eng::Phase::Ended || juego_.pulsosettings) return true;
-    // The settings screen opens here: `pulsosettings`, `crearSettings` into `gsettingsfijo`, the
-    // menu out and the settings in over 100 ms each, and the scenery's `ocultarIglesias(50)`.
+    Juego& j = juego_;
+    if (e.phase != eng::Phase::Ended || j.pulsosettings) return true;
+    j.pulsosettings = true;
+    j.crearSettings();
+    j.eng.tweens().cancelAll(*capa);
+    j.eng.to(*capa, {.alpha = 0.f}, {.time = 100});
+    ocultarDespues(100);
+    j.ocultarIglesias(50);
+    j.eng.to(*j.objsettings->capa, {.alpha = 1.f}, {.time = 100});
     return true;
+}
+
+// The settings' Ok: the menu comes back as it was left, fading in.
+void Menu::volverDeSettings() {
+    Juego& j = juego_;
+    j.eng.timers().cancel(tmrocultar_);
+    j.eng.tweens().cancelAll(*capa);
+    capa->visible = true;
+    capa->alpha = 0;
+    j.eng.to(*capa, {.alpha = 1.f}, {.time = 300});
 }
 
 // The menu stays transparent for a while and is then hidden, opaque again for its next showing.

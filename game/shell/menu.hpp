@@ -38,6 +38,7 @@ public:
     // Shows the menu for the selected player; back from a run with no horseshoe left it opens
     // the lives window over it, unless that window is what is closing.
     void mostrarmenu(bool abrirVidas = true);
+    void volverDeSettings();  // the settings screen closed
     // Hides it (for the players screen): transparent at once, hidden 700 ms later.
     void limpiarPantalla();
     // One pulse of the name on the plate.

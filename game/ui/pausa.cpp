@@ -4,6 +4,7 @@
 #include "game/board/tablero.hpp"
 #include "game/i18n/tamanos.hpp"
 #include "game/rules/marcador.hpp"
+#include "game/settings/pantallasettings.hpp"
 #include "game/shell/juego.hpp"
 #include "game/ui/ayuda.hpp"
 #include "game/ui/boton.hpp"
@@ -119,7 +120,8 @@ void Pausa::exit() {
 void Pausa::cambiarsonido() {
     Juego& j = juego_;
     botonsonido->cambiaGfx();
-    // The settings screen's sound button, when that screen is open, swaps its picture here too.
+    // The settings screen's sound button, when that screen is open, swaps its picture too.
+    if (j.objsettings) j.objsettings->botonsonido->cambiaGfx();
     j.sonidoactivo = -j.sonidoactivo;
     eng::Audio& audio = j.eng.audio();
     if (j.sonidoactivo == 1) {

@@ -5,6 +5,7 @@
 #include "game/core/herrero.hpp"
 #include "game/i18n/tamanos.hpp"
 #include "game/core/numeros.hpp"
+#include "game/promociones/promociones.hpp"
 #include "game/shell/juego.hpp"
 #include "game/shell/menu.hpp"
 #include "game/ui/boton.hpp"
@@ -100,14 +101,13 @@ VentanaVidas::VentanaVidas(Juego& juego) : juego_(juego) {
         if (e.phase == eng::Phase::Ended && botonpack->capa.visible) tocarPack();
         return true;
     };
-    // The deluxe promotion and the rate-us dialog (with its five horseshoes) are screens still to
-    // come; until they are, these two offers open the store's pages and grant nothing.
     botondeluxe->touch = [this](Boton&, const eng::TouchEvent& e) {
-        if (e.phase == eng::Phase::Ended) juego_.eng.services().links().storePage(juego_.ajustes.iddeluxe, {});
+        if (e.phase == eng::Phase::Ended && botondeluxe->capa.visible)
+            juego_.promociones->showbannerdeluxe(juego_.tienda.preciodeluxe);
         return true;
     };
     botonrate->touch = [this](Boton&, const eng::TouchEvent& e) {
-        if (e.phase == eng::Phase::Ended) juego_.eng.services().links().open(juego_.ajustes.linkvotar, {});
+        if (e.phase == eng::Phase::Ended && botonrate->capa.visible) juego_.promociones->RateUs();
         return true;
     };
 
@@ -257,8 +257,7 @@ void VentanaVidas::tocarCerrar() {
     if (j.vidas > j.topevidas) j.ocultarbanner2();
     j.eng.to(*capa, {.alpha = 0.f}, {.time = 300, .delay = 100, .onComplete = [&j] { j.cerrarVidas(); }});
     j.menu->mostrarmenu(false);
-    // The promotion poster (when one is ready) and the deluxe promotion for a player with no
-    // horseshoe come here with their screens.
+    j.promociones->alCerrarVidas();
 }
 
 }  // namespace zelmor

@@ -46,8 +46,9 @@ const std::map<std::string, std::pair<int, int>> kFamilias = {
     {"cuadro", {0, 14}}, {"crash", {1, 4}}, {"sello", {1, 4}}, {"bannerlevel", {1, 8}}, {"botontablon", {1, 5}},
 };
 
-// Built beside the pictures by other rules: the window's icon (dist/dist.cmake).
-const std::set<std::string> kFueraDelManifiesto = {"zelmor-icon.png"};
+// Built beside the pictures by other rules: the window's icon (dist/dist.cmake); downloaded
+// while the game runs: the banner of the month.
+const std::set<std::string> kFueraDelManifiesto = {"zelmor-icon.png", "banner-inicio.png"};
 
 TEST(AssetsCode, EveryPictureTheCodeNamesIsInTheManifest) {
     const std::string src = code();

@@ -1,0 +1,200 @@
+// Building the settings screen, its controls and its close.
+#include "game/settings/pantallasettings.hpp"
+
+#include "game/i18n/idiomas.hpp"
+#include "game/i18n/tamanos.hpp"
+#include "game/promociones/promociones.hpp"
+#include "game/shell/juego.hpp"
+#include "game/shell/menu.hpp"
+#include "game/ui/boton.hpp"
+#include "game/ui/encajar.hpp"
+#include "game/ui/pausa.hpp"
+
+namespace zelmor {
+
+namespace {
+constexpr float kAnchoPanel = 300, kAltoPanel = 460;
+const ColorLista kAzul{18, 80, 173};
+}  // namespace
+
+void Juego::crearSettings() {
+    objsettings.reset();
+    objsettings = std::make_unique<PantallaSettings>(*this);
+}
+
+PantallaSettings::PantallaSettings(Juego& juego) : juego_(juego) {
+    Juego& j = juego;
+    const float W = j._W;
+    capa = &eng::newGroup(*j.gsettingsfijo);
+    capa->name = "objsettings";
+    ididioma = posicionIdioma(j.idioma);
+
+    eng::Node& panel = eng::newRoundedRect(*capa, W / 2, 10 + kAltoPanel / 2, kAnchoPanel, kAltoPanel, 12);
+    panel.color = {18, 80, 173, 80};
+    titulo = &eng::newText(*capa, j.textos[44], W / 2, 45, 42);
+    titulo->name = "objsettings.titulo";
+
+    // The credit line near the bottom edge; the credit's own words stay hidden.
+    eng::Node& signo = eng::newText(*capa, "\xC2\xA9", W / 2 - 110, 452, 37);
+    signo.color = {255, 255, 255, 255};
+    eng::Node& web = eng::newText(*capa, j.promo.webcreditos, W / 2 + 12, 452, 18);
+    web.color = {255, 255, 255, 255};
+    web.fitWidth = kAnchoPanel - 80;
+    idea = &eng::newText(*capa, j.textos[63], W / 2, 425, 24);
+    idea->visible = false;
+
+    const bool encendido = j.sonidoactivo == 1;
+    botonsonido = std::make_unique<Boton>(
+        j, *capa,
+        OpcionesBoton{.x = W / 2, .y = 120, .ancho = 100, .alto = 60, .radio = 12, .estilo = 5,
+                      .icono = Icono{encendido ? "sound_on.png" : "sound_off.png", 55, 55, 1, 1},
+                      .icono2 = encendido ? "sound_off.png" : "sound_on.png"});
+    botonsonido->capa.name = "objsettings.botonsonido";
+    botonsonido->touch = [this](Boton&, const eng::TouchEvent& e) {
+        if (e.phase == eng::Phase::Began) juego_.objpausa->cambiarsonido();
+        return true;
+    };
+
+    botonclose = std::make_unique<Boton>(j, *capa,
+                                         OpcionesBoton{.x = W / 2, .y = 404, .ancho = 140, .alto = altobotones,
+                                                       .texto = j.textos[8], .tam = 30, .radio = 8});
+    botonclose->capa.name = "objsettings.botonclose";
+    botonclose->touch = [this](Boton&, const eng::TouchEvent& e) {
+        if (e.phase == eng::Phase::Ended) cerrar();
+        return true;
+    };
+
+    const float yadsfree = yprimerboton + separacionentrebot;
+    if (j.isdeluxe()) {
+        botonadsfree = std::make_unique<Boton>(
+            j, *capa, OpcionesBoton{.x = W / 2, .y = yadsfree, .ancho = 280, .alto = 40, .texto = j.textos[68], .radio = 8, .estilo = 3});
+    } else {
+        botonadsfree = std::make_unique<Boton>(
+            j, *capa,
+            OpcionesBoton{.x = W / 2, .y = yadsfree, .ancho = 280, .alto = 52, .radio = 8, .estilo = 3,
+                          .icono = Icono{"zelmor-deluxe.png", 174.51f, 63, 1, 1}});
+        botonadsfree->animar();
+    }
+    botonadsfree->capa.name = "objsettings.botonadsfree";
+    botonadsfree->touch = [this](Boton&, const eng::TouchEvent& e) {
+        if (e.phase == eng::Phase::Ended) tocarAdsfree();
+        return true;
+    };
+
+    botongamecenter = std::make_unique<Boton>(
+        j, *capa,
+        OpcionesBoton{.x = W / 2, .y = yadsfree + separacionentrebot, .ancho = 240, .alto = altobotones,
+                      .texto = j.ajustes.nombregamecenter, .tam = 30, .radio = 8, .estilo = 4});
+    botongamecenter->capa.name = "objsettings.botongamecenter";
+    botongamecenter->capa.visible = !j.isAmazon;
+    botongamecenter->touch = [this](Boton&, const eng::TouchEvent& e) {
+        if (e.phase == eng::Phase::Ended) tocarGamecenter();
+        return true;
+    };
+
+    // The language chooser: the board, the name over its dark copy, the two arrows.
+    eng::Node& tablon = eng::newImage(*capa, "botontablon2.png", 210, 56);
+    tablon.x = W / 2;
+    tablon.y = yprimerboton - 2;
+    const std::string& nombre = j.listaidiomas[size_t(ididioma - 1)];
+    textoidiomas = &eng::newText(*capa, nombre, W / 2 + 1, yprimerboton - 3, 30);
+    textoidiomas->color = {0, 0, 0, 255};
+    textoidiomas->name = "objsettings.textoidiomas";
+    textoidioma = &eng::newText(*capa, nombre, W / 2, yprimerboton - 4, 30);
+    textoidioma->color = {255, 255, 255, 255};
+    textoidioma->name = "objsettings.textoidioma";
+    textoidioma->fitWidth = textoidiomas->fitWidth = 130;
+    const auto flecha = [&](const char* t, float x, int paso) {
+        auto b = std::make_unique<Boton>(j, *capa,
+                                         OpcionesBoton{.x = x, .y = yprimerboton - 2, .ancho = 45, .alto = 52, .texto = t,
+                                                       .tam = 60, .radio = 8, .estilo = 2});
+        b->touch = [this, paso](Boton&, const eng::TouchEvent& e) {
+            if (e.phase == eng::Phase::Ended) cambiarIdioma(paso);
+            return true;
+        };
+        return b;
+    };
+    botonidiomaback = flecha("<", W / 2 - 95, -1);
+    botonidiomafront = flecha(">", W / 2 + 95, 1);
+    botonidiomaback->capa.name = "objsettings.botonidiomaback";
+    botonidiomafront->capa.name = "objsettings.botonidiomafront";
+
+    capa->alpha = 0;
+    traducirsettings();
+}
+
+PantallaSettings::~PantallaSettings() {
+    botonsonido.reset();
+    botonidiomaback.reset();
+    botonidiomafront.reset();
+    botonadsfree.reset();
+    botongamecenter.reset();
+    botonclose.reset();
+    capa->removeSelf();
+}
+
+void PantallaSettings::traducirsettings() {
+    Juego& j = juego_;
+    titulo->text = j.textos[44];
+    encajar(*titulo, kAnchoPanel - 20);
+    botonclose->cambiarTexto(j.textos[8]);
+    if (j.isdeluxe()) {
+        botonadsfree->cambiarTexto(j.textos[68]);
+        botonadsfree->tamTextoMenos(tamano(Elemento::BotonReview, j.idioma));
+        botonadsfree->texto->fitWidth = botonadsfree->sombra->fitWidth = 260;
+    }
+    idea->text = j.textos[63];
+    idea->fontSize = tamano(Elemento::CreditoAjustes, j.idioma);
+    const std::string& nombre = j.listaidiomas[size_t(ididioma - 1)];
+    textoidioma->text = textoidiomas->text = nombre;
+}
+
+// One step along the sixteen languages, round from the last to the first and back.
+void PantallaSettings::cambiarIdioma(int paso) {
+    const int n = int(codigosidiomas.size());
+    ididioma = (ididioma - 1 + paso + n) % n + 1;
+    gotraducir(codigosidiomas[size_t(ididioma - 1)]);
+}
+
+void PantallaSettings::gotraducir(const std::string& code) {
+    Juego& j = juego_;
+    j.traducir(code);
+    traducirsettings();
+    j.saveJugadores();
+    j.rankingactualizado = false;
+}
+
+void PantallaSettings::tocarAdsfree() {
+    Juego& j = juego_;
+    if (j.isdeluxe()) {
+        j.eng.services().links().open(j.ajustes.linkvotar, {});
+        return;
+    }
+    j.tienda.actualizarPreciodeluxe();
+    j.promociones->showbannerdeluxe(j.tienda.preciodeluxe);
+}
+
+void PantallaSettings::tocarGamecenter() {
+    Juego& j = juego_;
+    if (j.jugadorseleccionado == 1) j.redjuego.verRankingOnline();
+    else j.eng.platform().alert("", j.textos[87], {j.textos[8]}, [](int) {});
+}
+
+void PantallaSettings::cerrar() {
+    Juego& j = juego_;
+    if (cerrando) return;
+    cerrando = true;
+    j.mostrarIglesias();
+    j.eng.tweens().cancelAll(*capa);
+    // removed once faded, unless a new screen has taken its place meanwhile
+    j.eng.to(*capa, {.alpha = 0.f}, {.time = 100, .onComplete = [&j, yo = this] {
+                 j.eng.timers().after(0, [&j, yo] {
+                     if (j.objsettings.get() == yo) j.objsettings.reset();
+                 });
+             }});
+    j.menu->volverDeSettings();
+    j.pulsosettings = false;
+    j.saveJugadores();
+}
+
+}  // namespace zelmor
