@@ -4,6 +4,8 @@
 #include "game/core/nivel.hpp"
 #include "game/board/tablero.hpp"
 #include "game/sesion/sesion.hpp"
+#include "game/promociones/promociones.hpp"
+#include "game/settings/pantallasettings.hpp"
 #include "game/shell/juego.hpp"
 #include "game/ui/pausa.hpp"
 
@@ -93,7 +95,10 @@ void Teclado::tecla(eng::Key k) {
     if (k == Key::Escape || k == Key::Back) {
         // the pause screen goes back to the level; anywhere in a run Escape pauses
         mostrarAnillo(false);
-        if (j.objpausa && j.objpausa->capa->effectivelyVisible()) j.objpausa->resume();
+        // a window over the veil, then the settings, go back the way their close buttons do
+        if (j.promociones && j.promociones->atras()) return;
+        if (j.objsettings && j.objsettings->capa->effectivelyVisible()) j.objsettings->cerrar();
+        else if (j.objpausa && j.objpausa->capa->effectivelyVisible()) j.objpausa->resume();
         else if (j.fasejuego > kMenu) j.hacerpausa();
         return;
     }
