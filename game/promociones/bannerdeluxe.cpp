@@ -28,7 +28,7 @@ BannerDeluxe::BannerDeluxe(Juego& juego, eng::Node& padre, const std::string& te
 
     // What the deluxe edition adds, left-aligned inside the poster's panel.
     const bool estrecho = j.idioma == "el" || j.idioma == "ru";
-    const int claves[] = {91, 115, 116};
+    const Texto claves[] = {Texto::UnlimitedPlay, Texto::RemoveAds, Texto::AndMore};
     for (size_t i = 0; i < lineas.size(); ++i) {
         auto [n, s] = conSombra(capa, "- " + j.textos[claves[i]], -kAncho / 2 + 24, -35 + 40 * float(i), estrecho ? 21 : 30, 2);
         for (eng::Node* t : {n, s}) {
@@ -72,7 +72,7 @@ BannerDeluxe::BannerDeluxe(Juego& juego, eng::Node& padre, const std::string& te
         gorro.name = "bannerdeluxe.gorro";
     }
 
-    std::tie(comprar, sombracomprar) = conSombra(capa, j.textos[90], tablon->x, tablon->y, 45, 2);
+    std::tie(comprar, sombracomprar) = conSombra(capa, j.textos[Texto::BuyNow], tablon->x, tablon->y, 45, 2);
     comprar->fitWidth = sombracomprar->fitWidth = 300;
     comprar->name = "bannerdeluxe.comprar";
 

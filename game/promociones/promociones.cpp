@@ -132,9 +132,9 @@ void Promociones::actualizarVersion() {
     Juego& j = juego_;
     j.newversion = int(std::min<long long>(j.newversion + 1LL, kMaxContador));
     j.saveJugadores();
-    std::vector<std::string> botones{j.textos[71]};
-    if (j.newversion < 10) botones.push_back(j.textos[72]);
-    j.eng.platform().alert(j.textos[69], j.textos[70], botones, [this, alive = vivo_](int boton) {
+    std::vector<std::string> botones{j.textos[Texto::Upgrade]};
+    if (j.newversion < 10) botones.push_back(j.textos[Texto::Disregard]);
+    j.eng.platform().alert(j.textos[Texto::NewVersion], j.textos[Texto::UpgradeToPlay], botones, [this, alive = vivo_](int boton) {
         if (*alive && boton == 1) goAppstore(juego_.ajustes.idshop);
     });
 }

@@ -21,7 +21,7 @@ void Promociones::RateUs() {
     Juego& j = juego_;
     j.eng.services().reach().probe(j.ajustes.urlitunes, 80, [this, alive = vivo_](bool hayconexion) {
         if (!*alive || !hayconexion) return;
-        juego_.eng.platform().alert("", juego_.textos[64], {juego_.textos[21], juego_.textos[22]},
+        juego_.eng.platform().alert("", juego_.textos[Texto::RateQuestion], {juego_.textos[Texto::No], juego_.textos[Texto::Yes]},
                                     [this, alive](int boton) {
                                         if (*alive) respuestaRate(boton);
                                     });
@@ -39,7 +39,7 @@ void Promociones::respuestaRate(int boton) {
     j.eng.timers().after(500, [this, alive = vivo_] {
         if (!*alive) return;
         const Textos& t = juego_.textos;
-        juego_.eng.platform().alert(t[65], t[66], {t[67], t[68]}, [this, alive](int b) {
+        juego_.eng.platform().alert(t[Texto::ThanksForSupport], t[Texto::RateReward], {t[Texto::AnotherTime], t[Texto::WriteReview]}, [this, alive](int b) {
             if (*alive && b == 2) goRateUs();
         });
     });

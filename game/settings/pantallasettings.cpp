@@ -31,7 +31,7 @@ PantallaSettings::PantallaSettings(Juego& juego) : juego_(juego) {
 
     eng::Node& panel = eng::newRoundedRect(*capa, W / 2, 10 + kAltoPanel / 2, kAnchoPanel, kAltoPanel, 12);
     panel.color = {18, 80, 173, 80};
-    titulo = &eng::newText(*capa, j.textos[44], W / 2, 45, 42);
+    titulo = &eng::newText(*capa, j.textos[Texto::Settings], W / 2, 45, 42);
     titulo->name = "objsettings.titulo";
 
     // The credit line near the bottom edge; the credit's own words stay hidden.
@@ -40,7 +40,7 @@ PantallaSettings::PantallaSettings(Juego& juego) : juego_(juego) {
     eng::Node& web = eng::newText(*capa, j.promo.webcreditos, W / 2 + 12, 452, 18);
     web.color = {255, 255, 255, 255};
     web.fitWidth = kAnchoPanel - 80;
-    idea = &eng::newText(*capa, j.textos[63], W / 2, 425, 24);
+    idea = &eng::newText(*capa, j.textos[Texto::OriginalIdea], W / 2, 425, 24);
     idea->visible = false;
 
     const bool encendido = j.sonidoactivo == 1;
@@ -57,7 +57,7 @@ PantallaSettings::PantallaSettings(Juego& juego) : juego_(juego) {
 
     botonclose = std::make_unique<Boton>(j, *capa,
                                          OpcionesBoton{.x = W / 2, .y = 404, .ancho = 140, .alto = altobotones,
-                                                       .texto = j.textos[8], .tam = 30, .radio = 8});
+                                                       .texto = j.textos[Texto::Ok], .tam = 30, .radio = 8});
     botonclose->capa.name = "objsettings.botonclose";
     botonclose->touch = [this](Boton&, const eng::TouchEvent& e) {
         if (e.phase == eng::Phase::Ended) cerrar();
@@ -67,7 +67,7 @@ PantallaSettings::PantallaSettings(Juego& juego) : juego_(juego) {
     const float yadsfree = yprimerboton + separacionentrebot;
     if (j.isdeluxe()) {
         botonadsfree = std::make_unique<Boton>(
-            j, *capa, OpcionesBoton{.x = W / 2, .y = yadsfree, .ancho = 280, .alto = 40, .texto = j.textos[68], .radio = 8, .estilo = 3});
+            j, *capa, OpcionesBoton{.x = W / 2, .y = yadsfree, .ancho = 280, .alto = 40, .texto = j.textos[Texto::WriteReview], .radio = 8, .estilo = 3});
     } else {
         botonadsfree = std::make_unique<Boton>(
             j, *capa,
@@ -135,15 +135,15 @@ PantallaSettings::~PantallaSettings() {
 
 void PantallaSettings::traducirsettings() {
     Juego& j = juego_;
-    titulo->text = j.textos[44];
+    titulo->text = j.textos[Texto::Settings];
     encajar(*titulo, kAnchoPanel - 20);
-    botonclose->cambiarTexto(j.textos[8]);
+    botonclose->cambiarTexto(j.textos[Texto::Ok]);
     if (j.isdeluxe()) {
-        botonadsfree->cambiarTexto(j.textos[68]);
+        botonadsfree->cambiarTexto(j.textos[Texto::WriteReview]);
         botonadsfree->tamTextoMenos(tamano(Elemento::BotonReview, j.idioma));
         botonadsfree->texto->fitWidth = botonadsfree->sombra->fitWidth = 260;
     }
-    idea->text = j.textos[63];
+    idea->text = j.textos[Texto::OriginalIdea];
     idea->fontSize = tamano(Elemento::CreditoAjustes, j.idioma);
     const std::string& nombre = j.listaidiomas[size_t(ididioma - 1)];
     textoidioma->text = textoidiomas->text = nombre;
@@ -177,7 +177,7 @@ void PantallaSettings::tocarAdsfree() {
 void PantallaSettings::tocarGamecenter() {
     Juego& j = juego_;
     if (j.jugadorseleccionado == 1) j.redjuego.verRankingOnline();
-    else j.eng.platform().alert("", j.textos[87], {j.textos[8]}, [](int) {});
+    else j.eng.platform().alert("", j.textos[Texto::OnlyForPlayer1], {j.textos[Texto::Ok]}, [](int) {});
 }
 
 void PantallaSettings::cerrar() {
