@@ -107,7 +107,11 @@ VentanaVidas::VentanaVidas(Juego& juego) : juego_(juego) {
         return true;
     };
     botonrate->touch = [this](Boton&, const eng::TouchEvent& e) {
-        if (e.phase == eng::Phase::Ended && botonrate->capa.visible) juego_.promociones->RateUs();
+        // one question for a quick double tap: the network's answer takes a moment
+        if (e.phase == eng::Phase::Ended && botonrate->capa.visible && !juego_.pulsoboton) {
+            juego_.botonpulsado();
+            juego_.promociones->RateUs();
+        }
         return true;
     };
 
