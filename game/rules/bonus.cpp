@@ -7,6 +7,7 @@
 #include "game/core/numeros.hpp"
 #include "game/core/shownumero.hpp"
 #include "game/shell/juego.hpp"
+#include "game/timeattack/timeattack.hpp"
 #include "game/ui/tarjeta.hpp"
 
 namespace zelmor {
@@ -18,6 +19,10 @@ constexpr float kEscalaReloj = 0.25f;  // the clock is drawn large and shown at 
 
 void Juego::tablerocompletado() {
     if (!tablero1) return;
+    if (timeattack) {
+        contrarreloj->completado();
+        return;
+    }
     Tablero& t = *tablero1;
     t.estaCompletado = true;
     _tmrayudaactivo = false;
@@ -32,7 +37,7 @@ void Juego::tablerocompletado() {
         marcador->alertarecordtiempo(textos[Texto::TimeRecord], 40, shownumero(segundos, 2), 48);
         eng.timers().after(1000, [this] {
             galerta->visible = false;  // the first strip stays out of the picture
-            tirarfoto();
+            tirarfoto(3);
             galerta->visible = true;
         });
         tiempomejorado = true;

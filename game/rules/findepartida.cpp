@@ -27,7 +27,7 @@ void Juego::tiempoAgotado() {
         j.color = e.color;
         reintentar = false;
         objstatus->mostrarNombre();
-        tirarfoto();
+        tirarfoto(1);
     }
     if (tiempomejorado) rankingactualizado = false;
     t.romper();

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "game/board/tablero.hpp"
+#include "game/compartir/compartir.hpp"
 #include "game/rules/marcador.hpp"
 #include "game/core/numeros.hpp"
 #include "game/shell/juego.hpp"
@@ -38,6 +39,7 @@ void Juego::play() {
     timeattack = false;
     gmenu->visible = false;
     quitarRanking();
+    compartir->quitar();
     startbestscore = partida.jugador->bestscore;
     startbestlevel = partida.jugador->bestlevel;
     muestraranking = false;

@@ -4,6 +4,7 @@
 #include "game/core/reglas.hpp"
 #include "game/rules/marcador.hpp"
 #include "game/shell/juego.hpp"
+#include "game/timeattack/timeattack.hpp"
 
 namespace zelmor {
 
@@ -12,6 +13,7 @@ void Juego::arrancaelreloj() {
     eng.timers().cancel(relojes.tmrreloj);
     if (!timeattack) relojes.tmrreloj = eng.timers().every(1000, [this] { tictacnivel(); });
     relojes.juego.empezar(eng.now());
+    if (timeattack) contrarreloj->arrancar();
     _tmrayudaactivo = true;
     _parado = false;
 }

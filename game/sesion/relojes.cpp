@@ -53,7 +53,7 @@ void RelojesPartida::soltarAyuda() {
 void RelojesPartida::parar() {
     eng::Timers& t = motor_.timers();
     for (eng::TimerHandle* h : {&tmrinicio, &tmrreloj, &tmrayuda5, &tmrayuda, &tmrlevelCompleted, &tmrbonus,
-                                &tmrnextlevel, &tmrgameover, &tmrbrilloceldas, &tmrtarjeta}) {
+                                &tmrnextlevel, &tmrgameover, &tmrbrilloceldas, &tmrtarjeta, &tmrcronometro}) {
         t.cancel(*h);
         *h = 0;
     }

@@ -22,6 +22,9 @@ public:
     // as each checks the run is not halted when it fires, but they end with the run.
     eng::TimerHandle tmrayuda = 0, tmrlevelCompleted = 0, tmrbonus = 0, tmrnextlevel = 0, tmrgameover = 0,
                      tmrbrilloceldas = 0, tmrtarjeta = 0;
+    // Time attack's stopwatch tick, every 100 ms: it reads `juego`, which a pause holds, so the
+    // tick itself needs no holding.
+    eng::TimerHandle tmrcronometro = 0;
     // The level's play time, from the clock's start to the completing jump, pauses left out.
     Cronometro juego;
 

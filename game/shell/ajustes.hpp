@@ -19,6 +19,11 @@ struct AjustesPlataforma {
     std::string urlitunes;  // a host used to test that the network is reachable
     std::string nombretienda, nombregamecenter;
     std::string AppIDFacebook;
+    // The game's web page, sent with every shared record, and the networks' share pages, with
+    // "{message}" and "{link}" where those go.
+    std::string url = "https://zelmor.example";
+    std::string paginafacebook = "https://www.facebook.com/sharer/sharer.php?u={link}&quote={message}";
+    std::string paginatwitter = "https://twitter.com/intent/tweet?text={message}";
 };
 AjustesPlataforma ajustesPlataforma(const Edicion& e, bool tablet);
 

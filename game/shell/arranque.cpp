@@ -2,6 +2,7 @@
 #include <ctime>
 
 #include "game/board/tablero.hpp"
+#include "game/compartir/compartir.hpp"
 #include "game/core/fantasmas.hpp"
 #include "game/i18n/idiomas.hpp"
 #include "game/logros/ventanalogros.hpp"
@@ -10,6 +11,7 @@
 #include "game/promociones/promociones.hpp"
 #include "game/settings/pantallasettings.hpp"
 #include "game/shell/juego.hpp"
+#include "game/timeattack/timeattack.hpp"
 #include "game/ui/teclado.hpp"
 #include "game/ui/caidaherradura.hpp"
 #include "game/ui/reintentar.hpp"
@@ -93,6 +95,8 @@ void Juego::arrancar() {
     creaFantasmas(*this, nfantasmas, textos);
     pantallaranking = std::make_unique<PantallaRanking>(*this);
     logros = std::make_unique<Logros>(*this);
+    contrarreloj = std::make_unique<TimeAttack>(*this);
+    compartir = std::make_unique<Compartir>(*this);
 
     // The sounds of the table
     for (int i = 0; i < kNumSonidos; ++i) eng.audio().load(kSonidos[i]);

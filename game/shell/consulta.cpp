@@ -6,12 +6,14 @@
 #include <map>
 
 #include "game/board/tablero.hpp"
+#include "game/compartir/compartir.hpp"
 #include "game/i18n/idiomas.hpp"
 #include "game/rules/marcador.hpp"
 #include "game/promociones/promociones.hpp"
 #include "game/settings/pantallasettings.hpp"
 #include "game/shell/juego.hpp"
 #include "game/shell/menu.hpp"
+#include "game/timeattack/timeattack.hpp"
 #include "game/ui/fondo.hpp"
 #include "game/ui/teclado.hpp"
 
@@ -103,6 +105,16 @@ const std::map<std::string, Lector>& globales() {
             {"contadorsonidos", [](const Juego& j) { return num(j.fondo1->contadorsonidos); }},
             {"alphaarcoiris", [](const Juego& j) { return num(j.fondo1->alphaarcoiris); }},
             // the keyboard's cursor on the board and focus on the buttons
+            // time attack's stopwatch and the record's captures
+            {"cronometro", [](const Juego& j) { return num(j.contrarreloj->cronometro); }},
+            {"cronometroinicial", [](const Juego& j) { return num(j.contrarreloj->cronometroinicial); }},
+            {"cronometroresume", [](const Juego& j) { return boolean(j.contrarreloj->cronometroresume); }},
+            {"haycapture1", [](const Juego& j) { return boolean(j.compartir->haycapture(1)); }},
+            {"haycapture2", [](const Juego& j) { return boolean(j.compartir->haycapture(2)); }},
+            {"haycapture3", [](const Juego& j) { return boolean(j.compartir->haycapture(3)); }},
+            {"objcompartir", [](const Juego& j) { return std::string(j.compartir->objcompartir ? "open" : "none"); }},
+            {"objshare", [](const Juego& j) { return std::string(j.compartir->objshare ? "built" : "none"); }},
+            {"url", [](const Juego& j) { return j.ajustes.url; }},
             {"cursor", [](const Juego& j) { return j.teclado ? j.teclado->cursor() : std::string("hidden"); }},
             {"foco", [](const Juego& j) { return j.teclado ? j.teclado->foco() : std::string("none"); }},
         };

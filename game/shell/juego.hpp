@@ -30,6 +30,8 @@ class PantallaRanking;
 class Logros;
 class PantallaSettings;
 class Promociones;
+class TimeAttack;
+class Compartir;
 
 // Flags set at the start of the start-up sequence.
 struct Banderas {
@@ -75,6 +77,9 @@ public:
     // The ranking and the achievements (game/ranking, game/logros), made at start-up.
     std::unique_ptr<PantallaRanking> pantallaranking;
     std::unique_ptr<Logros> logros;
+    // Time attack's own run (game/timeattack) and the record and share screens (game/compartir).
+    std::unique_ptr<TimeAttack> contrarreloj;
+    std::unique_ptr<Compartir> compartir;
 
     // Shared operations.
     void saveJugadores();  // a failure is told on standard error, and the first one to the player
@@ -159,15 +164,15 @@ public:
     void traducirFantasmas();     // the ghosts in play take the names of the language in force
     void quitarRanking();         // a run starts: the ranking list and the achievements window go
 
-    // ---- Seams: where later screens and services plug in (game/shell/costuras.cpp). ----
+    // ---- Where the services and the later screens plug in, each defined beside its part. ----
     bool avisarversion = false;                              // a version notice is due
     void showbannerextra();                                  // adverts (game/shell/servicios.cpp)
     void ocultarbanner2();
     void showfullscreenAD(const std::string& lugar);
     void cargafullscreenAD(const std::string& lugar);
     void actualizarVersion();                                // version notice (game/promociones)
-    void tirarfoto();                                        // record and share
-    void mostrarCompartir();
+    void tirarfoto(int n);                                   // capture n (1..3) of the record (game/compartir)
+    void mostrarCompartir();                                 // the record screen after a run that beat a best
     void subirRecord();                                      // game network: player 1's best score
 
     // ---- Parts of the horseshoes and the try-again credits, each while it exists. ----

@@ -8,6 +8,7 @@
 #include "game/core/datos.hpp"
 #include "game/settings/pantallasettings.hpp"
 #include "game/shell/juego.hpp"
+#include "game/timeattack/timeattack.hpp"
 #include "game/shell/statusbar.hpp"
 #include "game/ui/boton.hpp"
 #include "game/ui/sparkle.hpp"
@@ -181,13 +182,10 @@ bool Menu::tocarPlay(const eng::TouchEvent& e) {
 
 bool Menu::tocarTimeAttack(const eng::TouchEvent& e) {
     Juego& j = juego_;
-    if (e.phase != eng::Phase::Ended) return true;
-    j.juegodetenido = false;
-    if (j.jugadores[size_t(j.jugadorseleccionado)].bestlevel < 8 && !j.testtimeattack) {
-        j.eng.platform().alert("", j.textos[Texto::UnlockAtLevel7], {j.textos[Texto::Ok]}, [](int) {});
-        return true;
-    }
-    // The time-attack run (lives, version notice, then the race itself) starts here.
+    // One race for a quick double tap, as for Play.
+    if (e.phase != eng::Phase::Ended || !j.juegocargado || j.pulsoboton) return true;
+    j.botonpulsado();
+    j.contrarreloj->empezar();
     return true;
 }
 

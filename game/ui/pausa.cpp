@@ -6,6 +6,7 @@
 #include "game/rules/marcador.hpp"
 #include "game/settings/pantallasettings.hpp"
 #include "game/shell/juego.hpp"
+#include "game/timeattack/timeattack.hpp"
 #include "game/ui/ayuda.hpp"
 #include "game/ui/boton.hpp"
 #include "game/ui/encajar.hpp"
@@ -88,6 +89,7 @@ void Pausa::resume() {
         j.tarjeta->activar(true);
     }
     j.reanudar();
+    if (j.timeattack) j.contrarreloj->cronometroresume = true;
     // a help overlay still open keeps the level halted until it closes
     if (j.ayuda && j.ayuda->abierta()) j.juegodetenido = true;
 }

@@ -47,8 +47,9 @@ const std::map<std::string, std::pair<int, int>> kFamilias = {
 };
 
 // Built beside the pictures by other rules: the window's icon (dist/dist.cmake); downloaded
-// while the game runs: the banner of the month.
-const std::set<std::string> kFueraDelManifiesto = {"zelmor-icon.png", "banner-inicio.png"};
+// while the game runs: the banner of the month; written by the game: the shared record
+// picture in the data folder.
+const std::set<std::string> kFueraDelManifiesto = {"zelmor-icon.png", "banner-inicio.png", "zelmor.jpg"};
 
 TEST(AssetsCode, EveryPictureTheCodeNamesIsInTheManifest) {
     const std::string src = code();
