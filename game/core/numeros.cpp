@@ -1,6 +1,8 @@
 // The grouped whole-number text shared by the scoreboard, the status bar and the ranking.
 #include "game/core/numeros.hpp"
 
+#include <charconv>
+
 namespace zelmor {
 
 std::string presentarnumero(long long valor) {
@@ -15,6 +17,13 @@ std::string presentarnumero(long long valor) {
         texto += digitos[i];
     }
     return texto;
+}
+
+std::string presentarnumero(std::string_view texto) {
+    long long valor = 0;
+    const auto [fin, ec] = std::from_chars(texto.data(), texto.data() + texto.size(), valor);
+    if (texto.empty() || ec != std::errc() || fin != texto.data() + texto.size()) return std::string(texto);
+    return presentarnumero(valor);
 }
 
 }  // namespace zelmor
