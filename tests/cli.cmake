@@ -36,6 +36,7 @@ zelmor_cli_test(help_takes_no_value 2 "option '--help' takes no value" -- --help
 zelmor_cli_test(data_missing 2 "^zelmor: --data /nonexistent/zelmor: no such folder\n$" -- --data /nonexistent/zelmor)
 zelmor_cli_test(data_env_missing 1 "^zelmor: ZELMOR_DATA_DIR=/nonexistent/zelmor: no such folder\n$"
                 ZELMOR_DATA_DIR=/nonexistent/zelmor --)
+zelmor_cli_test(build_unreadable 2 "^zelmor: ZELMOR_BUILD: cannot read \"deluxe=2\"" "ZELMOR_BUILD=deluxe=2 platform=ios" --)
 # Without a display the game says so and ends instead of playing unseen on SDL's off-screen driver.
 zelmor_cli_test(no_display 1 "^zelmor: no display: neither DISPLAY nor WAYLAND_DISPLAY is set"
                 -DISPLAY -WAYLAND_DISPLAY -SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy XDG_CONFIG_HOME=${CMAKE_CURRENT_BINARY_DIR}/cli-config --)

@@ -59,6 +59,14 @@ int main(int argc, char** argv) {
         return o.datos.empty() ? 1 : 2;
     }
     const fs::path& dir = datos.dir;
+    zelmor::BuildFlags build;
+    if (const char* edicion = std::getenv("ZELMOR_BUILD")) {
+        std::string error;
+        if (!zelmor::leerEdicion(edicion, build, error)) {
+            std::fprintf(stderr, "zelmor: %s\n", error.c_str());
+            return 2;
+        }
+    }
     const fs::path ventanaArchivo = zelmor::archivoVentana();
     zelmor::Ventana ventana = zelmor::leerVentana(ventanaArchivo);
     if (o.ancho > 0) {
@@ -73,7 +81,6 @@ int main(int argc, char** argv) {
                               .windowWidth = ventana.ancho,
                               .windowHeight = ventana.alto,
                               .fullscreen = ventana.pantallacompleta});
-        const zelmor::BuildFlags build;
         eng::DesktopServices services(desktop.platform(), zelmor::productosDePrueba(zelmor::makeEdicion(build)));
         eng::Engine engine(desktop.platform(), desktop.audio(), desktop.fonts(), eng::Assets(dir), desktop.viewport(),
                            &services);

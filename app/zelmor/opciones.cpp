@@ -2,6 +2,9 @@
 #include "app/zelmor/opciones.hpp"
 
 #include <charconv>
+#include <sstream>
+
+#include "game/core/edicion.hpp"
 
 namespace zelmor {
 
@@ -28,6 +31,24 @@ const char* textoUso() {
            "The pictures and sounds are looked for in --data, $ZELMOR_DATA_DIR, beside the\n"
            "program, in ../share/zelmor beside it, then where the game was installed.\n"
            "See zelmor(6).\n";
+}
+
+bool leerEdicion(const std::string& texto, BuildFlags& flags, std::string& error) {
+    std::istringstream palabras(texto);
+    for (std::string w; palabras >> w;) {
+        const auto igual = w.find('=');
+        const std::string k = w.substr(0, igual), v = igual == std::string::npos ? "" : w.substr(igual + 1);
+        if (k == "deluxe" && (v == "0" || v == "1")) {
+            flags.isdeluxe = v == "1";
+        } else if (k == "platform" && (v == "ios" || v == "android" || v == "amazon")) {
+            flags.versionparaandroid = v != "ios";
+            flags.versionparaamazon = v == "amazon";
+        } else {
+            error = "ZELMOR_BUILD: cannot read \"" + w + "\" (deluxe=0|1 platform=ios|android|amazon)";
+            return false;
+        }
+    }
+    return true;
 }
 
 std::string textoVersion() {

@@ -20,6 +20,12 @@ Opciones leerOpciones(const std::vector<std::string>& args);  // args without th
 const char* textoUso();        // the usage, as --help prints it
 std::string textoVersion();    // as --version prints it
 
+// `ZELMOR_BUILD`, a developer's switch to play another edition on the desktop, in the words of
+// the simulator's build line: "deluxe=1 platform=ios" (keys `deluxe` 0/1, `platform` ios,
+// android or amazon). Unset or empty: the shipped flags. A word it cannot read is `error`.
+struct BuildFlags;
+bool leerEdicion(const std::string& texto, BuildFlags& flags, std::string& error);
+
 // "480x720" -> 480, 720; false when it is not a size a window can have.
 bool leerTamano(const std::string& s, int& ancho, int& alto);
 
