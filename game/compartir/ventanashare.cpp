@@ -143,21 +143,17 @@ bool VentanaShare::sinFoto() {
     return true;
 }
 
-void VentanaShare::facebook() {
-    if (sinFoto()) return;
-    Juego& j = juego_;
-    j.eng.services().share().web("facebook", j.ajustes.paginafacebook, cuerpo, url,
-                                 j.eng.platform().documentsDir() / "zelmor.jpg", [&j](eng::Shared s) {
-                                     if (s == eng::Shared::Failed) j.eng.platform().alert("", j.textos[Texto::Failed], {j.textos[Texto::Ok]}, [](int) {});
-                                 });
-}
+void VentanaShare::facebook() { pagina("facebook", juego_.ajustes.paginafacebook, cuerpo); }
+void VentanaShare::twitter() { pagina("twitter", juego_.ajustes.paginatwitter, cuerpo + url); }
 
-void VentanaShare::twitter() {
+// A network's share page with the message and the link; one that cannot be shown says so.
+void VentanaShare::pagina(const std::string& red, const std::string& direccion, const std::string& mensaje) {
     if (sinFoto()) return;
     Juego& j = juego_;
-    j.eng.services().share().web("twitter", j.ajustes.paginatwitter, cuerpo + url, url,
-                                 j.eng.platform().documentsDir() / "zelmor.jpg", [&j](eng::Shared s) {
-                                     if (s == eng::Shared::Failed) j.eng.platform().alert("", j.textos[Texto::Failed], {j.textos[Texto::Ok]}, [](int) {});
+    j.eng.services().share().web(red, direccion, mensaje, url, j.eng.platform().documentsDir() / "zelmor.jpg",
+                                 [&j](eng::Shared s) {
+                                     if (s == eng::Shared::Failed)
+                                         j.eng.platform().alert("", j.textos[Texto::Failed], {j.textos[Texto::Ok]}, [](int) {});
                                  });
 }
 

@@ -37,6 +37,7 @@ private:
     void facebook();
     void twitter();
     void email();
+    void pagina(const std::string& red, const std::string& direccion, const std::string& mensaje);
     bool sinFoto();  // the picture could not be written: said, and nothing is opened
     Juego& juego_;
     Compartir& dueno_;
