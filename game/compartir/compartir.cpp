@@ -64,6 +64,12 @@ void Compartir::compartir(int tipo) {
     });
 }
 
+bool Compartir::atras() {
+    if (!objshare || !objshare->capa->visible) return false;
+    objshare->ocultar();
+    return true;
+}
+
 void Compartir::quitar() {
     objcompartir.reset();
     objshare.reset();

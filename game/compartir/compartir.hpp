@@ -35,6 +35,8 @@ public:
     void desactivaCompartir();
     // The Share button: player 1's share window, anyone else's alert.
     void compartir(int tipo);
+    // The desktop's Escape: the share window closes as its close button does; false when none shows.
+    bool atras();
     // A run starts: the record screen and the share window go.
     void quitar();
 

@@ -6,6 +6,7 @@
 #include "game/sesion/sesion.hpp"
 #include "game/promociones/promociones.hpp"
 #include "game/settings/pantallasettings.hpp"
+#include "game/compartir/compartir.hpp"
 #include "game/shell/juego.hpp"
 #include "game/ui/pausa.hpp"
 
@@ -97,6 +98,7 @@ void Teclado::tecla(eng::Key k) {
         mostrarAnillo(false);
         // a window over the veil, then the settings, go back the way their close buttons do
         if (j.promociones && j.promociones->atras()) return;
+        if (j.compartir && j.compartir->atras()) return;
         if (j.objsettings && j.objsettings->capa->effectivelyVisible()) j.objsettings->cerrar();
         else if (j.objpausa && j.objpausa->capa->effectivelyVisible()) j.objpausa->resume();
         else if (j.fasejuego > kMenu) j.hacerpausa();
