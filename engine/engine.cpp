@@ -76,20 +76,29 @@ bool contains(const Node& n, const Affine& toContent, Vec2 p) {
 }
 }  // namespace
 
+// What is fading out takes no touch. Sorted: a board's squares fading away at the end of a
+// level are a couple of hundred, looked up for every node under the finger.
+void Engine::gatherLeaving() {
+    leaving_.clear();
+    tweens_.collectLeaving(leaving_);
+    std::sort(leaving_.begin(), leaving_.end(), std::less<>{});
+}
+
 // Front to back: a group's children from the last, then the group itself. A group is "hit"
 // when one of its touchable descendants is under the point. Each node's transform is its
 // parent's times its own, made once on the way down (a tap was spending most of its time
 // walking up from every node to the root).
 // A clipping group's children are touched inside its box only. `wheel` collects the nodes that
-// hear the mouse wheel instead of touches.
-void Engine::collectTouchTargets(Node& node, const Affine& parentToContent, Vec2 p, bool ancestorsTouchable,
+// hear the mouse wheel instead of touches. A leaf that neither listens nor lies under a group
+// that listens changes nothing, and is not measured (texts measure their lines).
+void Engine::collectTouchTargets(Node& node, const Affine& parentToContent, Vec2 p, bool ancestorListens,
                                  bool wheel, std::vector<Node*>& out, bool& hit) {
     hit = false;
-    if (!leaving_.empty() && std::find(leaving_.begin(), leaving_.end(), &node) != leaving_.end()) return;
+    if (!leaving_.empty() && std::binary_search(leaving_.begin(), leaving_.end(), &node, std::less<>{})) return;
     const bool selfShown = node.visible && node.alpha > 0;
     const bool listens = wheel ? bool(node.onWheel) : bool(node.onTouch);
     if (node.kind() == Kind::Group) {
-        if (!selfShown || !ancestorsTouchable) return;  // a hidden or transparent group takes nothing
+        if (!selfShown) return;  // a hidden or transparent group takes nothing
         const Affine toContent = parentToContent * node.localTransform();
         if (node.clip) {
             const Vec2 local = toContent.inverse().apply(p);
@@ -98,13 +107,13 @@ void Engine::collectTouchTargets(Node& node, const Affine& parentToContent, Vec2
         const auto& kids = node.children();
         for (size_t i = kids.size(); i-- > 0;) {
             bool childHit = false;
-            collectTouchTargets(*kids[i], toContent, p, true, wheel, out, childHit);
+            collectTouchTargets(*kids[i], toContent, p, ancestorListens || listens, wheel, out, childHit);
             hit = hit || childHit;
         }
         if (hit && listens) out.push_back(&node);
         return;
     }
-    if (!(selfShown || node.hitTestable)) return;
+    if (!(selfShown || node.hitTestable) || !(listens || ancestorListens)) return;
     if (!contains(node, parentToContent * node.localTransform(), p)) return;
     hit = true;
     if (listens) out.push_back(&node);
@@ -112,10 +121,9 @@ void Engine::collectTouchTargets(Node& node, const Affine& parentToContent, Vec2
 
 void Engine::wheel(float x, float y, float lines) {
     targets_.clear();
-    leaving_.clear();
-    tweens_.collectLeaving(leaving_);
+    gatherLeaving();
     bool hit = false;
-    collectTouchTargets(*root_, Affine{}, {x, y}, true, true, targets_, hit);
+    collectTouchTargets(*root_, Affine{}, {x, y}, false, true, targets_, hit);
     for (Node* n : targets_) {
         if (n->removed() || !n->onWheel) continue;
         auto handler = n->onWheel;
@@ -126,10 +134,9 @@ void Engine::wheel(float x, float y, float lines) {
 
 Node* Engine::touchTargetAt(float x, float y) {
     targets_.clear();
-    leaving_.clear();
-    tweens_.collectLeaving(leaving_);
+    gatherLeaving();
     bool hit = false;
-    collectTouchTargets(*root_, Affine{}, {x, y}, true, false, targets_, hit);
+    collectTouchTargets(*root_, Affine{}, {x, y}, false, false, targets_, hit);
     for (Node* n : targets_)
         if (!n->removed() && n->onTouch) return n;
     return nullptr;
@@ -155,10 +162,9 @@ void Engine::touch(Phase phase, float x, float y) {
         return;
     }
     targets_.clear();
-    leaving_.clear();
-    tweens_.collectLeaving(leaving_);
+    gatherLeaving();
     bool hit = false;
-    collectTouchTargets(*root_, Affine{}, {x, y}, true, false, targets_, hit);
+    collectTouchTargets(*root_, Affine{}, {x, y}, false, false, targets_, hit);
     for (Node* n : targets_) {
         if (n->removed() || !n->onTouch) continue;  // removed by a handler before it
         TouchHandler handler = n->onTouch;

@@ -102,7 +102,8 @@ public:
     size_t nodesAwaitingRelease() const { return graveyard_.size(); }
 
 private:
-    void collectTouchTargets(Node& node, const Affine& parentToContent, Vec2 p, bool ancestorsTouchable, bool wheel,
+    void gatherLeaving();
+    void collectTouchTargets(Node& node, const Affine& parentToContent, Vec2 p, bool ancestorListens, bool wheel,
                              std::vector<Node*>& out, bool& hit);
 
     Platform& platform_;

@@ -200,6 +200,23 @@ TEST_F(EngineTest, TouchGoesTopmostFirstAndPassesDownUntilClaimed) {
     EXPECT_EQ(order, (std::vector<std::string>{"back"}));
 }
 
+// A button is a listening group whose picture lies deeper, inside groups that do not listen:
+// the picture under the finger still makes the button the target, and nothing else does.
+TEST_F(EngineTest, AListeningGroupIsHitThroughItsDeepestShapes) {
+    int taps = 0;
+    Node& button = newGroup(engine.root());
+    Node& look = newGroup(button);
+    newRect(look, 50, 50, 20, 20);
+    newRect(engine.root(), 150, 150, 20, 20);  // a shape of no button's
+    button.onTouch = [&](Node&, const TouchEvent&) { taps++; return true; };
+    engine.touch(Phase::Began, 50, 50);
+    EXPECT_EQ(taps, 1);
+    engine.touch(Phase::Began, 150, 150);
+    EXPECT_EQ(taps, 1);
+    EXPECT_EQ(engine.touchTargetAt(50, 50), &button);
+    EXPECT_EQ(engine.touchTargetAt(150, 150), nullptr);
+}
+
 // A board fading out over the menu: the taps go to the menu beneath from the fade's first step,
 // solid invisible areas inside the board included; a fade still in its delay, or a fade in,
 // leaves the layer taking touches.
