@@ -24,6 +24,7 @@
 #include "../floor/window.hpp"
 #include "app/headless/sin_ventana.hpp"
 #include "engine/engine.hpp"
+#include "engine/sdl/heap.hpp"
 #include "engine/sdl/mixer_audio.hpp"
 #include "engine/sdl/scene_renderer.hpp"
 #include "engine/sdl/ttf_fonts.hpp"
@@ -284,6 +285,7 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    eng::giveBackLargeBuffers();  // as the desktop game does at start-up
     std::string templ = (fs::temp_directory_path() / "zelmor-bench-XXXXXX").string();
     const fs::path docs = ::mkdtemp(templ.data());
     int rc = 0;

@@ -14,6 +14,7 @@
 
 #include "engine/sdl/desktop_platform.hpp"
 #include "engine/sdl/gamepads.hpp"
+#include "engine/sdl/heap.hpp"
 #include "engine/sdl/leak_reports.hpp"
 #include "engine/sdl/mixer_audio.hpp"
 #include "engine/sdl/renderer_choice.hpp"
@@ -55,6 +56,7 @@ Desktop::Desktop(DesktopOptions options) : options_(std::move(options)) {
     // cores; for a 2D game of this size two threads draw a frame in time and spend a third of
     // the processor the default spends. A player's own setting wins.
     setenv("LP_NUM_THREADS", "2", 0);
+    giveBackLargeBuffers();
     // Without a single face every text would be blank: the game does not start at all.
     fonts_ = std::make_unique<TtfFonts>();
     if (!fonts_->hasAnyFace())
