@@ -26,6 +26,11 @@ constexpr uint64_t kTextKeepFrames = 150;
 // its drawn sizes it is a few megabytes a screen.
 constexpr uint64_t kPictureKeepFrames = 150;
 constexpr uint64_t kSweepEveryFrames = 90;
+// A picture drawn for so long at sizes all made already gives its decoded pixels back.
+constexpr uint64_t kSettledFrames = 60;
+// Smaller pictures keep their pixels: an effect's glints and glows are drawn at new sizes
+// each time they show, and the large ones (the sky, the flag, the rainbow) hold the memory.
+constexpr size_t kGivesBackFromBytes = size_t(512) << 10;
 constexpr uint64_t kWarmUpFromFrame = 10;
 // Pictures scaled to their drawn sizes, on the software renderer: a menu's scenery at the
 // largest window takes about 30 MB.
@@ -104,12 +109,11 @@ SceneRenderer::~SceneRenderer() {
 
 void SceneRenderer::release(Picture& p) {
     if (p.texture) SDL_DestroyTexture(p.texture);
-    if (p.surface) {
-        sized_.forget(p.surface);
-        SDL_FreeSurface(p.surface);
-    }
+    if (p.kept) sized_.forget(&p);
+    SDL_FreeSurface(p.surface);
     p.texture = nullptr;
     p.surface = nullptr;
+    p.kept = false;
 }
 
 void SceneRenderer::releaseText(TextPicture& t) {
@@ -164,6 +168,7 @@ void SceneRenderer::end() {
     if (frame_ % kSweepEveryFrames == 0) {
         forgetOldTexts();
         forgetOldPictures();
+        giveBackSettled();
     }
 }
 
@@ -466,8 +471,8 @@ void SceneRenderer::copy(SDL_Texture* texture, const SDL_Rect& src, const SDL_Re
 
 // The parts of a picture (0..1 of it) as blocks of the picture scaled to its drawn size; the
 // parts' edges round to the same pixels on both sides, so no pixel is drawn twice.
-bool SceneRenderer::blit(SDL_Surface* source, const std::vector<SDL_FRect>& parts, const Affine& t, Vec2 size,
-                         SDL_Color c) {
+bool SceneRenderer::blit(const SizedPictures::Source& source, const std::vector<SDL_FRect>& parts, const Affine& t,
+                         Vec2 size, SDL_Color c) {
     if (!blits_) return false;
     if (!upright(t)) return blitTurned(source, t, size, c);
     const SDL_Rect at = pixelsOf(t, size);
@@ -501,11 +506,11 @@ bool SceneRenderer::blit(SDL_Surface* source, const std::vector<SDL_FRect>& part
 
 // A turned picture, turned once into a picture of its own at whole pixels, as far as it is on
 // the target.
-bool SceneRenderer::blitTurned(SDL_Surface* source, const Affine& t, Vec2 size, SDL_Color c) {
-    if (size.x <= 0 || size.y <= 0) return true;
-    const Affine toPixels = t * Affine::scale(size.x / float(source->w), size.y / float(source->h));
+bool SceneRenderer::blitTurned(const SizedPictures::Source& source, const Affine& t, Vec2 size, SDL_Color c) {
+    if (size.x <= 0 || size.y <= 0 || source.w <= 0 || source.h <= 0) return true;
+    const Affine toPixels = t * Affine::scale(size.x / float(source.w), size.y / float(source.h));
     float left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
-    const float sw = float(source->w), sh = float(source->h);
+    const float sw = float(source.w), sh = float(source.h);
     for (Vec2 p : {Vec2{0, 0}, Vec2{sw, 0}, Vec2{sw, sh}, Vec2{0, sh}}) {
         const Vec2 q = toPixels.apply(p);
         left = std::min(left, q.x), top = std::min(top, q.y), right = std::max(right, q.x), bottom = std::max(bottom, q.y);
@@ -621,7 +626,7 @@ void SceneRenderer::take(const std::string& file, Decoded d) {
     if (!d.surface) return;  // picture() tries again and reports what is wrong
     ++loads_;
     Picture p = upload(d.surface, std::move(d.cover));
-    if (p.texture || p.surface) pictures_.emplace(file, std::move(p));
+    if (p.texture || p.kept) pictures_.emplace(file, std::move(p));
 }
 
 // The pictures decoded ahead that are ready (all of them, with `wait`).
@@ -644,7 +649,13 @@ SceneRenderer::Picture SceneRenderer::upload(SDL_Surface* surface, std::vector<S
     p.lastUsed = frame_;
     if (blits_) {  // kept as pixels: the sizes it is drawn at are made from them
         p.surface = forBlits(surface);
-        if (p.surface) p.cover = std::move(cover);
+        if (p.surface) {
+            p.kept = true;
+            p.w = p.surface->w;
+            p.h = p.surface->h;
+            p.lastMade = frame_;
+            p.cover = std::move(cover);
+        }
         return p;
     }
     p.texture = SDL_CreateTextureFromSurface(renderer_, surface);
@@ -674,7 +685,7 @@ SceneRenderer::Picture& SceneRenderer::picture(const std::string& file) {
             std::vector<SDL_FRect> cover = coverOf(s);
             p = upload(s, std::move(cover));
         }
-        if (!p.texture && !p.surface) SDL_Log("picture %s cannot be read: %s", path.c_str(), SDL_GetError());
+        if (!p.texture && !p.kept) SDL_Log("picture %s cannot be read: %s", path.c_str(), SDL_GetError());
     }
     return pictures_.emplace(file, std::move(p)).first->second;
 }
@@ -688,7 +699,7 @@ const std::vector<SDL_FRect>* SceneRenderer::coverShown(const Node& n) const {
     }
     if (!file) return nullptr;
     const auto it = pictures_.find(*file);
-    if (it == pictures_.end() || (!it->second.texture && !it->second.surface)) return nullptr;  // the placeholder fills its box
+    if (it == pictures_.end() || (!it->second.texture && !it->second.kept)) return nullptr;  // the placeholder fills its box
     return &it->second.cover;
 }
 
@@ -696,16 +707,62 @@ void SceneRenderer::drawPicture(const Node& n, const std::string& file, const Af
     const Vec2 s = n.contentSize();
     Picture& p = picture(file);
     p.lastUsed = frame_;
-    if (!p.texture && !p.surface) {
+    if (!p.texture && !p.kept) {
         drawPlaceholder(s.x, s.y, t, alpha);
         return;
     }
     const SDL_Color c = tint(n.color, alpha);
-    if (p.surface && blit(p.surface, p.cover, t, s, c)) return;
-    SDL_Texture* texture = p.surface ? sized_.get(p.surface, p.surface->w, p.surface->h, frame_) : p.texture;
-    if (!texture) return;
+    if (p.kept) {
+        const size_t made = sized_.makes();
+        if (!drawKept(p, s, t, c) && reread(file, p)) drawKept(p, s, t, c);
+        if (sized_.makes() != made) p.lastMade = frame_;
+        return;
+    }
     for (const SDL_FRect& part : p.cover) quad(t, s, part, c);
+    flush(p.texture);
+}
+
+// A picture kept as pixels, as a block or (too large for one) as triangles over it at its own
+// size; false when a size it wants is not made and its pixels were given back.
+bool SceneRenderer::drawKept(Picture& p, Vec2 size, const Affine& t, SDL_Color c) {
+    const SizedPictures::Source source{&p, p.surface, p.w, p.h};
+    sized_.takeWanted();
+    if (blit(source, p.cover, t, size, c)) return true;
+    if (sized_.takeWanted()) return false;
+    SDL_Texture* texture = sized_.get(source, p.w, p.h, frame_);
+    if (sized_.takeWanted()) return false;
+    if (!texture) return true;  // cannot be made: nothing to draw
+    for (const SDL_FRect& part : p.cover) quad(t, size, part, c);
     flush(texture);
+    return true;
+}
+
+// The pixels of a picture that gave them back, read again from its file; false when they were
+// there or cannot be read (then it is drawn as missing).
+bool SceneRenderer::reread(const std::string& file, Picture& p) {
+    if (p.surface) return false;
+    const std::string path = assets_.picturePath(file, viewport_.scale).string();
+    p.surface = forBlits(IMG_Load(path.c_str()));
+    if (p.surface && p.surface->w == p.w && p.surface->h == p.h) {
+        ++rereads_;
+        p.reread = true;
+        return true;
+    }
+    SDL_Log("picture %s cannot be read again: %s", path.c_str(), p.surface ? "its size changed" : SDL_GetError());
+    release(p);
+    return false;
+}
+
+// The pixels of large pictures whose every size has been made for a while are given back; the
+// sizes stay. One read again has shown it is drawn at new sizes now and then (a square of a
+// board of another size), and keeps them from then on: a picture is read again once at most.
+void SceneRenderer::giveBackSettled() {
+    for (auto& [file, p] : pictures_)
+        if (p.kept && p.surface && !p.reread && size_t(p.w) * size_t(p.h) * 4 >= kGivesBackFromBytes &&
+            frame_ - p.lastMade >= kSettledFrames) {
+            SDL_FreeSurface(p.surface);
+            p.surface = nullptr;
+        }
 }
 
 // Magenta and black checks in a white frame: nobody mistakes it for a finished picture.
@@ -793,8 +850,8 @@ void SceneRenderer::drawText(const Node& n, const Affine& t, float alpha) {
     if (s.x <= 0 || s.y <= 0) s = {float(tp->w) / scale, float(tp->h) / scale};  // not in an engine
     // the colour tints the white picture, so a change of colour never draws the text again
     const SDL_Color c = tint(n.color, alpha);
-    if (tp->surface && blit(tp->surface, kWhole, t, s, c)) return;
-    SDL_Texture* texture = tp->surface ? sized_.get(tp->surface, tp->w, tp->h, frame_) : tp->texture;
+    if (tp->surface && blit(SizedPictures::of(tp->surface), kWhole, t, s, c)) return;
+    SDL_Texture* texture = tp->surface ? sized_.get(SizedPictures::of(tp->surface), tp->w, tp->h, frame_) : tp->texture;
     if (!texture) return;
     quad(t, 0, 0, s.x, s.y, c);
     flush(texture);

@@ -57,6 +57,7 @@ public:
     size_t cachedTexts() const { return texts_.size(); }
     size_t textRasters() const { return rasters_; }
     size_t pictureLoads() const { return loads_; }  // pictures read from their files
+    size_t pictureRereads() const { return rereads_; }  // read again after giving their pixels back
     size_t sizedPictureBytes() const { return sized_.bytes(); }
     size_t layerBuilds() const { return layers_.builds(); }
 
@@ -67,10 +68,17 @@ public:
 
 private:
     struct Picture {
-        SDL_Texture* texture = nullptr;  // null: missing, the placeholder is drawn
-        SDL_Surface* surface = nullptr;  // instead of the texture where blits are drawn
-        std::vector<SDL_FRect> cover;    // the parts that show anything (cover.hpp)
+        SDL_Texture* texture = nullptr;  // null and not kept: missing, the placeholder is drawn
+        // Where blits are drawn, the picture is kept as pixels instead of the texture, w x h;
+        // once every size it is drawn at is made, they are given back and read again when a
+        // new size is wanted (the decoded originals were as large again as what they drew).
+        bool kept = false;
+        SDL_Surface* surface = nullptr;  // the pixels, or null while given back
+        int w = 0, h = 0;
+        std::vector<SDL_FRect> cover;  // the parts that show anything (cover.hpp)
         uint64_t lastUsed = 0;
+        uint64_t lastMade = 0;  // when a size of it was last made
+        bool reread = false;    // its pixels were read again once: they stay
     };
     struct TextKey {
         std::string text;
@@ -121,8 +129,12 @@ private:
     void release(Picture& p);
     void releaseText(TextPicture& t);
     // the software renderer's blocks of pixels; false: not drawn that way (turned, too large)
-    bool blit(SDL_Surface* source, const std::vector<SDL_FRect>& parts, const Affine& t, Vec2 size, SDL_Color c);
-    bool blitTurned(SDL_Surface* source, const Affine& t, Vec2 size, SDL_Color c);
+    bool blit(const SizedPictures::Source& source, const std::vector<SDL_FRect>& parts, const Affine& t, Vec2 size,
+              SDL_Color c);
+    bool blitTurned(const SizedPictures::Source& source, const Affine& t, Vec2 size, SDL_Color c);
+    bool drawKept(Picture& p, Vec2 size, const Affine& t, SDL_Color c);
+    bool reread(const std::string& file, Picture& p);
+    void giveBackSettled();
     bool fill(const Affine& t, Vec2 size, SDL_Color c);
     void copy(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst);
     float textScale(const Affine& t) const;
@@ -154,7 +166,7 @@ private:
     Viewport viewport_;
     float variantScale_ = 0;  // the scale the cached pictures were chosen for
     uint64_t frame_ = 0;
-    size_t rasters_ = 0, loads_ = 0;
+    size_t rasters_ = 0, loads_ = 0, rereads_ = 0;
     std::unordered_map<std::string, Picture> pictures_;
     std::vector<std::pair<std::string, std::future<Decoded>>> decoding_;  // decoded ahead, not yet taken
     std::unordered_map<TextKey, TextPicture, TextHash, TextEqual> texts_;

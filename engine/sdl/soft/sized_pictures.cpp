@@ -34,67 +34,74 @@ bool same(const Affine& x, const Affine& y) {
 }
 }  // namespace
 
-SDL_Texture* SizedPictures::get(SDL_Surface* source, int w, int h, uint64_t frame) {
-    if (!source) return nullptr;
-    return find(source, w, h, Affine::scale(float(w) / float(source->w), float(h) / float(source->h)), frame);
+SizedPictures::Source SizedPictures::of(SDL_Surface* s) { return {s, s, s ? s->w : 0, s ? s->h : 0}; }
+
+SDL_Texture* SizedPictures::get(const Source& source, int w, int h, uint64_t frame) {
+    if (!source.key || source.w <= 0 || source.h <= 0) return nullptr;
+    return find(source, w, h, Affine::scale(float(w) / float(source.w), float(h) / float(source.h)), frame);
 }
 
-SDL_Texture* SizedPictures::mirrored(SDL_Surface* source, int w, int h, bool flipX, bool flipY, uint64_t frame) {
-    if (!source) return nullptr;
-    const float sx = float(w) / float(source->w), sy = float(h) / float(source->h);
+SDL_Texture* SizedPictures::mirrored(const Source& source, int w, int h, bool flipX, bool flipY, uint64_t frame) {
+    if (!source.key || source.w <= 0 || source.h <= 0) return nullptr;
+    const float sx = float(w) / float(source.w), sy = float(h) / float(source.h);
     return find(source, w, h, {flipX ? -sx : sx, 0, 0, flipY ? -sy : sy, flipX ? float(w) : 0, flipY ? float(h) : 0}, frame);
 }
 
-SDL_Texture* SizedPictures::turned(SDL_Surface* source, int w, int h, const Affine& toPixels, uint64_t frame) {
+SDL_Texture* SizedPictures::turned(const Source& source, int w, int h, const Affine& toPixels, uint64_t frame) {
     return find(source, w, h, toPixels, frame);
 }
 
-SDL_Texture* SizedPictures::find(SDL_Surface* source, int w, int h, const Affine& toPixels, uint64_t frame) {
-    if (!source || w <= 0 || h <= 0) return nullptr;
+SDL_Texture* SizedPictures::find(const Source& source, int w, int h, const Affine& toPixels, uint64_t frame) {
+    if (!source.key || w <= 0 || h <= 0) return nullptr;
     for (Entry& e : entries_)
-        if (e.source == source && e.w == w && e.h == h && same(e.m, toPixels)) {
+        if (e.key == source.key && e.w == w && e.h == h && same(e.m, toPixels)) {
             e.lastUsed = frame;
             return e.texture;
         }
+    if (!source.pixels) {
+        wanted_ = true;
+        return nullptr;
+    }
     Made* last = nullptr;
     for (Made& t : made_)
-        if (t.source == source) last = &t;
+        if (t.key == source.key) last = &t;
     if (!last) {
-        made_.push_back({source, toPixels, w, h, frame});
+        made_.push_back({source.key, toPixels, w, h, frame});
     } else {
         // a picture that keeps changing size or turn (a pop-up growing, a glint spinning) keeps
         // only its latest instead of filling the budget; pictures shown at once at several
         // sizes or turns (a ring of flowers) are all new in the same frame
         if (last->frame != frame && frame - last->frame <= kChangingFrames)
             for (size_t i = 0; i < entries_.size(); ++i)
-                if (entries_[i].source == source && entries_[i].w == last->w && entries_[i].h == last->h &&
+                if (entries_[i].key == source.key && entries_[i].w == last->w && entries_[i].h == last->h &&
                     same(entries_[i].m, last->m)) {
                     drop(i);
                     break;
                 }
-        *last = {source, toPixels, w, h, frame};
+        *last = {source.key, toPixels, w, h, frame};
     }
     return keep(source, w, h, toPixels, frame);
 }
 
-SDL_Texture* SizedPictures::keep(SDL_Surface* source, int w, int h, const Affine& m, uint64_t frame) {
+SDL_Texture* SizedPictures::keep(const Source& source, int w, int h, const Affine& m, uint64_t frame) {
     const size_t size = size_t(w) * size_t(h) * 4;
     evictFor(size, frame);
-    SDL_Texture* t = make(source, w, h, m);
+    SDL_Texture* t = make(source.pixels, w, h, m);
     if (!t) return nullptr;
-    entries_.push_back({source, w, h, m, t, frame});
+    ++makes_;
+    entries_.push_back({source.key, w, h, m, t, frame});
     bytes_ += size;
     return t;
 }
 
-void SizedPictures::forget(const SDL_Surface* source) {
+void SizedPictures::forget(const void* key) {
     for (size_t i = made_.size(); i-- > 0;)
-        if (made_[i].source == source) {
+        if (made_[i].key == key) {
             made_[i] = made_.back();
             made_.pop_back();
         }
     for (size_t i = entries_.size(); i-- > 0;)
-        if (entries_[i].source == source) drop(i);
+        if (entries_[i].key == key) drop(i);
 }
 
 void SizedPictures::drop(size_t i) {

@@ -5,6 +5,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "engine/geometry.hpp"
@@ -22,31 +23,46 @@ public:
     SizedPictures(const SizedPictures&) = delete;
     SizedPictures& operator=(const SizedPictures&) = delete;
 
-    // `source` (32 bits a pixel, with alpha) as a texture of w x h pixels, scaled with linear
-    // filtering; made the first time it is asked for. Null when it cannot be made. `frame`
-    // orders the evictions.
-    SDL_Texture* get(SDL_Surface* source, int w, int h, uint64_t frame);
+    // A picture the sizes are made from: `key` names it for as long as it lives (its pixels may
+    // be given back and read again meanwhile); `pixels` (32 bits a pixel, with alpha) are w x h,
+    // or null when they were given back: then only the sizes made already are found, and
+    // wantedPixels() says that one was missing.
+    struct Source {
+        const void* key;
+        SDL_Surface* pixels;
+        int w, h;
+    };
+    static Source of(SDL_Surface* s);  // pixels that stay while their sizes are kept, named by themselves
+
+    // The source as a texture of w x h pixels, scaled with linear filtering; made the first
+    // time it is asked for. Null when it cannot be made. `frame` orders the evictions.
+    SDL_Texture* get(const Source& source, int w, int h, uint64_t frame);
     // The same, mirrored left to right and/or top to bottom.
-    SDL_Texture* mirrored(SDL_Surface* source, int w, int h, bool flipX, bool flipY, uint64_t frame);
-    // `source` turned: `toPixels` maps its texels into a w x h texture (soft/turned.hpp).
-    SDL_Texture* turned(SDL_Surface* source, int w, int h, const Affine& toPixels, uint64_t frame);
-    // Every size of `source`: it is about to be freed.
-    void forget(const SDL_Surface* source);
+    SDL_Texture* mirrored(const Source& source, int w, int h, bool flipX, bool flipY, uint64_t frame);
+    // The source turned: `toPixels` maps its texels into a w x h texture (soft/turned.hpp).
+    SDL_Texture* turned(const Source& source, int w, int h, const Affine& toPixels, uint64_t frame);
+    // Every size of the source named `key`: it is about to be freed.
+    void forget(const void* key);
     void clear();
+
+    // Whether a call since the last asking returned null for want of the source's pixels.
+    bool takeWanted() { return std::exchange(wanted_, false); }
+    // How many sizes were made so far: a source whose sizes are all made needs its pixels no more.
+    size_t makes() const { return makes_; }
 
     size_t bytes() const { return bytes_; }
     size_t count() const { return entries_.size(); }
 
 private:
     struct Entry {
-        const SDL_Surface* source;
+        const void* key;
         int w, h;
         Affine m;  // texels to pixels
         SDL_Texture* texture;
         uint64_t lastUsed;
     };
-    SDL_Texture* find(SDL_Surface* source, int w, int h, const Affine& m, uint64_t frame);
-    SDL_Texture* keep(SDL_Surface* source, int w, int h, const Affine& m, uint64_t frame);
+    SDL_Texture* find(const Source& source, int w, int h, const Affine& m, uint64_t frame);
+    SDL_Texture* keep(const Source& source, int w, int h, const Affine& m, uint64_t frame);
     SDL_Texture* make(SDL_Surface* source, int w, int h, const Affine& m);
     void evictFor(size_t more, uint64_t frame);
     void drop(size_t i);
@@ -55,8 +71,10 @@ private:
     size_t budget_;
     size_t bytes_ = 0;
     std::vector<Entry> entries_;
+    bool wanted_ = false;
+    size_t makes_ = 0;
     struct Made {
-        const SDL_Surface* source;
+        const void* key;
         Affine m;
         int w, h;
         uint64_t frame;
