@@ -260,6 +260,68 @@ TEST_F(SceneTest, APictureMostlyOfAirDrawsAsTheWholeWould) {
     SDL_FreeSurface(target);
 }
 
+// On the software path a large picture gives its decoded pixels back once its sizes are made,
+// and reads them again, once, when it is drawn at a new size: what is drawn stays what a fresh
+// renderer draws. A small one keeps its pixels.
+TEST_F(SceneTest, ALargePictureGivesItsPixelsBackAndReadsThemOnceForANewSize) {
+    SDL_Surface* p = SDL_CreateRGBSurfaceWithFormat(0, 400, 400, 32, SDL_PIXELFORMAT_RGBA32);
+    for (int y = 0; y < 400; ++y)
+        for (int x = 0; x < 400; ++x)
+            static_cast<uint32_t*>(p->pixels)[y * p->pitch / 4 + x] =
+                SDL_MapRGBA(p->format, uint8_t(x * 255 / 399), uint8_t(y * 255 / 399), uint8_t((x + y) % 256), 255);
+    ASSERT_EQ(IMG_SavePNG(p, (dir / "cielo.png").c_str()), 0);
+    SDL_FreeSurface(p);
+    picture("chispa.png", 64, kBlue);
+    Node& large = newImage(engine.root(), "cielo.png", 100, 100);
+    large.x = 20;
+    large.y = 20;
+    Node& small = newImage(engine.root(), "chispa.png", 20, 20);
+    small.x = 200;
+    small.y = 20;
+
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 640, 960, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* fresh = SDL_CreateRGBSurfaceWithFormat(0, 640, 960, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(target);
+    SDL_Renderer* rf = SDL_CreateSoftwareRenderer(fresh);
+    ASSERT_TRUE(r && rf);
+    const Viewport vp = Viewport::fit(640, 960);
+    SceneRenderer scene(r, engine.assets(), nullptr);
+    ASSERT_TRUE(scene.blits());
+    auto frames = [&](int n) {
+        for (int i = 0; i < n; ++i) {
+            SDL_SetRenderDrawColor(r, kGrey.r, kGrey.g, kGrey.b, 255);
+            SDL_RenderClear(r);
+            scene.draw(engine.root(), vp);
+        }
+        SDL_RenderPresent(r);
+    };
+    auto asFresh = [&] {
+        SceneRenderer first(rf, engine.assets(), nullptr);
+        SDL_SetRenderDrawColor(rf, kGrey.r, kGrey.g, kGrey.b, 255);
+        SDL_RenderClear(rf);
+        first.draw(engine.root(), vp);
+        SDL_RenderPresent(rf);
+        return std::memcmp(target->pixels, fresh->pixels, size_t(target->pitch) * 960) == 0;
+    };
+    frames(200);  // settled long enough: the large one's pixels are given back
+    EXPECT_EQ(scene.pictureRereads(), 0u);
+    large.width = large.height = 150;
+    small.width = small.height = 30;
+    frames(1);
+    EXPECT_EQ(scene.pictureRereads(), 1u);
+    EXPECT_TRUE(asFresh()) << "drawn at a new size after reading it again";
+    frames(200);
+    large.width = large.height = 120;
+    frames(1);
+    EXPECT_EQ(scene.pictureRereads(), 1u) << "read again once at most";
+    EXPECT_TRUE(asFresh()) << "a third size";
+    EXPECT_EQ(scene.pictureLoads(), 2u);
+    SDL_DestroyRenderer(rf);
+    SDL_DestroyRenderer(r);
+    SDL_FreeSurface(fresh);
+    SDL_FreeSurface(target);
+}
+
 TEST_F(SceneTest, ShotWritesAPng) {
     Node& r = newRect(engine.root(), 160, 240, 100, 100);
     r.color = kBlue;
