@@ -32,9 +32,12 @@ constexpr uint64_t kSettledFrames = 60;
 // each time they show, and the large ones (the sky, the flag, the rainbow) hold the memory.
 constexpr size_t kGivesBackFromBytes = size_t(512) << 10;
 constexpr uint64_t kWarmUpFromFrame = 10;
-// Pictures scaled to their drawn sizes, on the software renderer: a menu's scenery at the
-// largest window takes about 30 MB.
+// Pictures scaled to their drawn sizes, on the software renderer: a screen's pictures cover
+// the window a few times over (a menu's scenery at the largest window takes about 30 MB), so
+// the budget follows the window, from a floor to a ceiling.
 constexpr size_t kSizedBudget = size_t(48) << 20;
+constexpr size_t kLeastSizedBudget = size_t(24) << 20;
+constexpr size_t kSizedBudgetWindows = 12;
 
 const std::vector<SDL_FRect> kWhole{{0, 0, 1, 1}};
 
@@ -140,6 +143,12 @@ Affine SceneRenderer::begin(const Node& root, const Viewport& viewport) {
     }
     if (pictures_.empty()) prefetch(root);
     if (!decoding_.empty()) takeDecoded(false);
+    if (software_) {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(renderer_, &w, &h);
+        sized_.setBudget(std::clamp(size_t(std::max(w, 0)) * size_t(std::max(h, 0)) * 4 * kSizedBudgetWindows,
+                                    kLeastSizedBudget, kSizedBudget));
+    }
     return {viewport.scale, 0, 0, viewport.scale, viewport.offsetX, viewport.offsetY};
 }
 

@@ -50,6 +50,8 @@ public:
     // How many sizes were made so far: a source whose sizes are all made needs its pixels no more.
     size_t makes() const { return makes_; }
 
+    // A new budget counts from the next size made.
+    void setBudget(size_t bytes) { budget_ = bytes; }
     size_t bytes() const { return bytes_; }
     size_t count() const { return entries_.size(); }
 
