@@ -34,6 +34,7 @@ if(ZELMOR_CLANGXX AND ZELMOR_CLANG_FUZZER_OK)
   set(fuzz_sources
       ${CMAKE_CURRENT_LIST_DIR}/fuzz/leer_datos_fuzz.cpp
       ${zelmor_root}/game/core/datos.cpp
+      ${zelmor_root}/game/core/decimales.cpp
       ${zelmor_root}/game/core/jugador.cpp
       ${zelmor_root}/engine/files.cpp)
   file(GLOB fuzz_headers ${zelmor_root}/game/core/*.hpp)

@@ -3,15 +3,14 @@
 #include "game/core/datos.hpp"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <ctime>
 #include <optional>
-#include <system_error>
 #include <type_traits>
 #include <unordered_map>
 
 #include "engine/files.hpp"
+#include "game/core/decimales.hpp"
 
 namespace zelmor {
 
@@ -28,11 +27,7 @@ std::string_view sinEspacios(std::string_view s) {
 
 std::optional<double> leerNumero(std::string_view s) {
     s = sinEspacios(s);
-    double v = 0;
-    const auto [fin, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (s.empty() || ec != std::errc() || fin != s.data() + s.size() || !std::isfinite(v))
-        return std::nullopt;
-    return v;
+    return leerDecimal(s);
 }
 
 long long codigoVersion(const Edicion& e) {
@@ -167,19 +162,11 @@ std::string numeroTexto(double valor) {
     if (valor == 0 || !std::isfinite(valor)) return "0";  // never "-0"; nothing else can be read back
     // The 14 significant digits and the power of ten of the first, then the point moved by
     // hand: the file's readers take plain decimals, never "1e-05".
-    char buf[32];
-    const auto r = std::to_chars(buf, buf + sizeof buf, valor, std::chars_format::scientific, 13);
-    const std::string_view sci(buf, std::size_t(r.ptr - buf));
-    const std::size_t e = sci.find('e');
-    int exponente = 0;
-    std::from_chars(sci.data() + e + (sci[e + 1] == '+' ? 2 : 1), sci.data() + sci.size(), exponente);
-    const bool negativo = sci.front() == '-';
-    std::string cifras;
-    for (char c : sci.substr(0, e))
-        if (c >= '0' && c <= '9') cifras += c;
+    Cifras c = cifrasCientificas(valor);
+    std::string cifras = std::move(c.digitos);
     while (cifras.size() > 1 && cifras.back() == '0') cifras.pop_back();
-    std::string out = negativo ? "-" : "";
-    const int enteras = exponente + 1;  // digits before the point
+    std::string out = c.negativo ? "-" : "";
+    const int enteras = c.exponente + 1;  // digits before the point
     if (enteras <= 0) {
         out += "0." + std::string(std::size_t(-enteras), '0') + cifras;
     } else if (std::size_t(enteras) >= cifras.size()) {
