@@ -6,6 +6,9 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten/html5.h>
+#endif
 
 #include <algorithm>
 #include <functional>
@@ -65,6 +68,11 @@ Desktop::Desktop(DesktopOptions options) : options_(std::move(options)) {
     setenv("SDL_VIDEO_X11_WMCLASS", options_.appId.c_str(), 0);
     setenv("SDL_VIDEO_WAYLAND_WMCLASS", options_.appId.c_str(), 0);
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");  // keepAwake() holds it off during play
+#ifdef __EMSCRIPTEN__
+    // the page's canvas is the display
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+        throw NoDisplay(std::string("no canvas: ") + SDL_GetError());
+#else
     const char* asked = SDL_getenv("SDL_VIDEODRIVER");
     const bool driverAsked = asked && *asked;
     if (!driverAsked && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY"))
@@ -76,6 +84,7 @@ Desktop::Desktop(DesktopOptions options) : options_(std::move(options)) {
         SDL_Quit();
         throw NoDisplay("no display could be opened");
     }
+#endif
     int w = options_.windowWidth, h = options_.windowHeight;
     if (w <= 0 || h <= 0) {
         windowSize(w, h);
@@ -128,6 +137,7 @@ Desktop::Desktop(DesktopOptions options) : options_(std::move(options)) {
 }
 
 Desktop::~Desktop() {
+    scene_.reset();
     gamepads_.reset();
     fonts_.reset();
     audio_.reset();
@@ -156,48 +166,78 @@ void Desktop::updateViewport(Engine& engine) {
 }
 
 int Desktop::run(Engine& engine) {
-    SceneRenderer scene(renderer_, engine.assets(), fonts_.get());
+    begin(engine);
+    while (running_) {
+        if (!step(engine)) break;
+        // Sleep until the next frame is due.
+        if (const int ms = msToNextFrame(); ms > 0) SDL_Delay(Uint32(ms));
+    }
+    end(engine);
+    return 0;
+}
+
+void Desktop::begin(Engine& engine) {
+    scene_ = std::make_unique<SceneRenderer>(renderer_, engine.assets(), fonts_.get());
     updateViewport(engine);
     running_ = true;
     engine.systemEvent(SystemEvent::ApplicationStart);
+    freq_ = SDL_GetPerformanceFrequency();
+    start_ = SDL_GetPerformanceCounter();
+    frame_ = 0;
+#ifdef __EMSCRIPTEN__
+    // A hidden tab gets no frames at all, so its suspend cannot wait for the next one.
+    engine_ = &engine;
+    emscripten_set_visibilitychange_callback(this, false, [](int, const EmscriptenVisibilityChangeEvent* e, void* self) {
+        auto& d = *static_cast<Desktop*>(self);
+        d.hidden_ = e->hidden != 0;
+        if (d.engine_) d.updateSuspension(*d.engine_);
+        return EM_FALSE;
+    });
+#endif
+}
+
+void Desktop::end(Engine& engine) {
+#ifdef __EMSCRIPTEN__
+    emscripten_set_visibilitychange_callback(nullptr, false, nullptr);
+    engine_ = nullptr;
+#endif
+    engine.systemEvent(SystemEvent::ApplicationExit);
+    scene_.reset();
+}
+
+bool Desktop::step(Engine& engine) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) handle(e, engine);
+    if (!running_) return false;
+    updateSuspension(engine);
 
     const int fps = options_.framesPerSecond;
-    const uint64_t freq = SDL_GetPerformanceFrequency();
-    const uint64_t start = SDL_GetPerformanceCounter();
-    frame_ = 0;
-    while (running_) {
-        SDL_Event e;
-        while (SDL_PollEvent(&e)) handle(e, engine);
-        if (!running_) break;
-        updateSuspension(engine);
-
-        engine.frame(frame_ * 1000 / fps);  // frame n is at n * 1000 / 30 ms
-        // A still screen is left as it is: a menu waiting for the player costs next to nothing,
-        // even where the drawing is done without a graphics card. Once a second it is drawn anyway.
-        // (The software renderer's surface is ours and nothing else draws on it.)
-        if (frame_ % fps == 0 && !software_) redraw_ = true;
-        if (!minimised_) {
-            const uint64_t look = digest(engine);
-            if (redraw_ || look != drawn_) {
-                draw(scene, engine);
-                ++framesDrawn_;
-                drawn_ = look;
-                redraw_ = false;
-            }
-        }
-        ++frame_;
-
-        // Sleep until the next frame is due. Behind by more than a frame (a slow machine, the
-        // window dragged): the clock jumps to now instead of running fast to catch up.
-        const uint64_t due = start + uint64_t(frame_) * freq / uint64_t(fps);
-        const uint64_t now = SDL_GetPerformanceCounter();
-        if (now < due) {
-            SDL_Delay(Uint32((due - now) * 1000 / freq));
-        } else if (now - due > freq / uint64_t(fps)) {
-            frame_ = int64_t((now - start) * uint64_t(fps) / freq);
+    engine.frame(frame_ * 1000 / fps);  // frame n is at n * 1000 / 30 ms
+    // A still screen is left as it is: a menu waiting for the player costs next to nothing,
+    // even where the drawing is done without a graphics card. Once a second it is drawn anyway.
+    // (The software renderer's surface is ours and nothing else draws on it.)
+    if (frame_ % fps == 0 && !software_) redraw_ = true;
+    if (!minimised_) {
+        const uint64_t look = digest(engine);
+        if (redraw_ || look != drawn_) {
+            draw(*scene_, engine);
+            ++framesDrawn_;
+            drawn_ = look;
+            redraw_ = false;
         }
     }
-    engine.systemEvent(SystemEvent::ApplicationExit);
+    ++frame_;
+    return running_;
+}
+
+int Desktop::msToNextFrame() {
+    // Behind by more than a frame (a slow machine, the window dragged, a hidden browser tab):
+    // the clock jumps to now instead of running fast to catch up.
+    const uint64_t fps = uint64_t(options_.framesPerSecond);
+    const uint64_t due = start_ + uint64_t(frame_) * freq_ / fps;
+    const uint64_t now = SDL_GetPerformanceCounter();
+    if (now < due) return int((due - now) * 1000 / freq_);
+    if (now - due > freq_ / fps) frame_ = int64_t((now - start_) * fps / freq_);
     return 0;
 }
 
@@ -215,7 +255,7 @@ Desktop::WindowState Desktop::windowState() const {
 }
 
 void Desktop::updateSuspension(Engine& engine) {
-    const bool away = minimised_ || !focused_;
+    const bool away = minimised_ || !focused_ || hidden_;
     if (away == suspended_) return;
     suspended_ = away;
     engine.systemEvent(away ? SystemEvent::ApplicationSuspend : SystemEvent::ApplicationResume);

@@ -73,6 +73,14 @@ public:
     // Sends the application-start event, runs frames until the player quits, sends the
     // application-exit event. Returns the program's exit status.
     int run(Engine& engine);
+    // The same loop a frame at a time, for a host that calls back once a frame (a browser):
+    // begin sends the application-start event; step handles the events and runs and draws one
+    // frame, false once the player quit; msToNextFrame is how long until the next frame is due
+    // (0: now); end sends the application-exit event. run() is begin, step and wait, end.
+    void begin(Engine& engine);
+    bool step(Engine& engine);
+    int msToNextFrame();
+    void end(Engine& engine);
     void quit() { running_ = false; }  // from a handler: the loop ends after this frame
     int64_t framesDrawn() const { return framesDrawn_; }  // a still screen is not drawn again
     // While a level is in play the screensaver waits; on a menu or the pause screen it may come.
@@ -109,7 +117,11 @@ private:
     bool awake_ = false;
     WindowState windowed_;  // the last size the window had out of full screen
     bool focused_ = true, minimised_ = false, suspended_ = false;
+    bool hidden_ = false;        // a browser's tab out of sight
+    Engine* engine_ = nullptr;   // between begin and end, for what the browser tells between frames
     int64_t frame_ = 0;
+    uint64_t freq_ = 1, start_ = 0;  // the performance counter's ticks a second, and at frame 0
+    std::unique_ptr<SceneRenderer> scene_;  // while the loop runs
     bool redraw_ = true;   // the window needs drawing whatever the scene says
     uint64_t drawn_ = 0;   // digest of what the window shows
     // Where the processor fills every pixel, the window keeps its picture from one present to
