@@ -6,13 +6,18 @@ BUILD   ?= build
 ASAN    ?= build-asan
 BENCHB  ?= build-bench
 DEBB    ?= build-deb
+WEB     ?= build-web
+WEBTEST ?= build-web-test
+WEBDEPS ?= $(HOME)/.cache/zelmor-web/prefix
+PORT    ?= 8023
 PREFIX  ?= /usr/local
 GEN     := -G Ninja
 CTEST   := ctest --output-on-failure -j $(JOBS) --timeout 600
 CONFIG  := cmake -S . -B $(BUILD) $(GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=$(PREFIX)
 
 .DEFAULT_GOAL := build
-.PHONY: play test setup build build-tests build-asan bench gallery install uninstall deb screenshots clean
+.PHONY: play test setup build build-tests build-asan bench gallery install uninstall deb screenshots clean \
+        web serve-web web-test test-web
 
 setup:
 	@scripts/setup.sh play build
@@ -77,5 +82,34 @@ deb:
 	cd $(DEBB) && cpack -G DEB
 	lintian --fail-on error --tag-display-limit 0 $(DEBB)/zelmor_*.deb
 
+# The game for a browser: build-web/index.html and what it loads. The libraries are built from
+# Debian's sources once, into $(WEBDEPS) (minutes the first time); the pictures and sounds are
+# the desktop tree's. make serve-web serves the page on 127.0.0.1:$(PORT).
+# Debian's emscripten finds its JavaScript modules where Debian's node looks.
+WEBENV := NODE_PATH=/usr/share/nodejs JOBS=$(JOBS)
+define web_tree
+	@scripts/setup.sh play build web
+	@test -f $(BUILD)/build.ninja || $(CONFIG)
+	cmake --build $(BUILD) -j $(JOBS) --target zelmor_assets
+	$(WEBENV) scripts/web-deps.sh $(WEBDEPS)
+	$(WEBENV) emcmake cmake -S . -B $(1) $(GEN) -DCMAKE_BUILD_TYPE=Release -DZELMOR_WEB_PREFIX=$(WEBDEPS) \
+	  -DZELMOR_ASSET_DIR=$(CURDIR)/$(BUILD)/assets $(2)
+	$(WEBENV) cmake --build $(1) -j $(JOBS)
+endef
+
+web:
+	$(call web_tree,$(WEB),-DZELMOR_WEB_HOOK=OFF)
+
+serve-web: web
+	@echo "serve-web: http://127.0.0.1:$(PORT)/"
+	python3 -m http.server --bind 127.0.0.1 --directory $(WEB) $(PORT)
+
+# Not part of make test: it builds the browser's libraries and drives a headless Chromium
+# through a run of level 1 and a reload (tests/web/web_test.py), with the page's test hook.
+web-test:
+	$(call web_tree,$(WEBTEST),-DZELMOR_WEB_HOOK=ON)
+	/usr/bin/python3 tests/web/web_test.py $(WEBTEST)
+test-web: web-test
+
 clean:
-	rm -rf $(BUILD) $(ASAN) $(BENCHB) $(DEBB)
+	rm -rf $(BUILD) $(ASAN) $(BENCHB) $(DEBB) $(WEB) $(WEBTEST)

@@ -11,6 +11,10 @@
 #include <string>
 #include <vector>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 namespace eng {
 
 namespace {
@@ -67,6 +71,10 @@ bool writeFileAtomically(const std::filesystem::path& target, std::string_view c
         return fail(error);
     }
     if (!syncDirectory(dir)) return fail(errno);
+#ifdef __EMSCRIPTEN__
+    // The browser's files live in memory: the page copies them to its lasting storage now.
+    EM_ASM({ if (Module.zelmorSaved) Module.zelmorSaved(); });
+#endif
     if (why) why->clear();
     return true;
 }

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages a task needs, only those missing:
-#   scripts/setup.sh [GROUP...]      groups: play build test bench deb (default: play build)
+#   scripts/setup.sh [GROUP...]      groups: play build test bench deb web (default: play build)
 # make play asks for play and build, make test adds test, make bench adds bench, make deb adds deb.
 # Never prompts: CI runs it as root with no standard input. On a system without apt it prints
 # the packages it would install and stops.
@@ -22,13 +22,16 @@ declare -A group=(
   [bench]="libbenchmark-dev xvfb libxdamage-dev"
   # the Debian package and its checks
   [deb]="dpkg-dev file lintian"
+  # the browser's build (emscripten, Debian's sources of the libraries, the faces' subsetter)
+  # and its test in a headless Chromium driven over the DevTools protocol
+  [web]="emscripten node-acorn dpkg-dev fontconfig fonttools chromium python3-websocket"
 )
 
 groups=("$@")
 [ ${#groups[@]} -eq 0 ] && groups=(play build)
 packages=()
 for g in "${groups[@]}"; do
-  [ -n "${group[$g]+x}" ] || { echo "setup: unknown group '$g' (play build test bench deb)" >&2; exit 2; }
+  [ -n "${group[$g]+x}" ] || { echo "setup: unknown group '$g' (play build test bench deb web)" >&2; exit 2; }
   # shellcheck disable=SC2206
   packages+=(${group[$g]})
 done

@@ -26,6 +26,9 @@ Wish wish() {
 // Without a device of the kernel's direct rendering, OpenGL can only be drawn on the processor:
 // no context needs to be made to know it.
 bool noGraphicsDevice() {
+#ifdef __EMSCRIPTEN__
+    return false;  // the browser's WebGL draws on whatever it has
+#endif
     std::error_code ec;
     return !std::filesystem::exists("/dev/dri", ec);
 }

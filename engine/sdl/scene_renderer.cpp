@@ -608,6 +608,14 @@ void unique(std::vector<std::string>& files) {
 // start-up's longest wait from one after another. The first frame waits only for those it
 // shows; the pictures of a screen fading in from transparent go on decoding and are taken as
 // they are ready, before that screen shows, so none is read while the game runs.
+// A build without threads (the browser's) decodes when a picture is taken: the first frame's
+// inline, those fading in one a frame after it.
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+constexpr std::launch kDecodeOn = std::launch::deferred;
+#else
+constexpr std::launch kDecodeOn = std::launch::async;
+#endif
+
 void SceneRenderer::prefetch(const Node& root) {
     std::vector<std::string> files, later;
     shownPictures(root, files, later, false);
@@ -616,7 +624,7 @@ void SceneRenderer::prefetch(const Node& root) {
     std::vector<std::pair<std::string, std::future<Decoded>>> decoding;
     auto decode = [this](const std::string& file) {
         const std::string path = assets_.picturePath(file, viewport_.scale).string();
-        return std::async(std::launch::async, [path, blits = blits_] {
+        return std::async(kDecodeOn, [path, blits = blits_] {
             Decoded d{IMG_Load(path.c_str()), {}};
             if (blits) d.surface = forBlits(d.surface);
             if (d.surface) d.cover = coverOf(d.surface);
@@ -640,9 +648,13 @@ void SceneRenderer::take(const std::string& file, Decoded d) {
 
 // The pictures decoded ahead that are ready (all of them, with `wait`).
 void SceneRenderer::takeDecoded(bool wait) {
+    bool decodedOne = false;
     for (size_t i = decoding_.size(); i-- > 0;) {
         auto& [file, decoded] = decoding_[i];
-        if (!wait && decoded.wait_for(std::chrono::seconds(0)) != std::future_status::ready) continue;
+        const auto state = decoded.wait_for(std::chrono::seconds(0));
+        if (!wait && state == std::future_status::deferred && decodedOne) continue;
+        if (!wait && state == std::future_status::timeout) continue;
+        decodedOne |= state == std::future_status::deferred;
         Decoded d = decoded.get();
         if (pictures_.count(file))
             SDL_FreeSurface(d.surface);

@@ -10,11 +10,11 @@
 
 #include "engine/engine.hpp"
 #include "game/core/logros.hpp"
+#include "game/ui/sparkle.hpp"  // whole: a row's sparkles are destroyed wherever a row is
 
 namespace zelmor {
 
 class Juego;
-class Sparkle;
 
 class ListaLogros {
 public:

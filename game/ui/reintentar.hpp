@@ -2,6 +2,7 @@
 // and offers to play the level again for one credit, or to buy credits when there are none.
 // Built when it opens, destroyed after the flight of the retry or the fade of the close.
 #pragma once
+#include <array>
 #include <memory>
 
 #include "engine/node.hpp"
