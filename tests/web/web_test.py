@@ -115,14 +115,14 @@ def servir(directory):
     return server
 
 
-def chromium(profile):
+def chromium(profile, *extra):
     exe = shutil.which("chromium") or shutil.which("chromium-browser")
     if not exe:
         raise Fallo("no chromium: scripts/setup.sh web installs it")
     proc = subprocess.Popen([exe, "--headless=new", "--no-sandbox", "--disable-gpu-sandbox", "--no-first-run",
                              "--no-default-browser-check", "--remote-debugging-port=0", f"--user-data-dir={profile}",
                              "--window-size=480,720", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
-                             "about:blank"],
+                             *extra, "about:blank"],
                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     port_file = pathlib.Path(profile) / "DevToolsActivePort"
     end = time.time() + 30
@@ -148,6 +148,25 @@ def abrir(p, url):
     t = p.js("window.zelmorTimes")
     t["menu"] = p.js("performance.now()")
     return t
+
+
+def sin_webgl(url, shots):
+    """A browser without WebGL gets the page's message, not a blank canvas."""
+    profile = tempfile.mkdtemp(prefix="zelmor-web-test-")
+    proc, port = chromium(profile, "--disable-webgl", "--disable-3d-apis")
+    try:
+        p = tab(port)
+        p.call("Page.enable")
+        p.call("Runtime.enable")
+        p.call("Page.navigate", url=url)
+        text = p.wait("the message", lambda: p.js("document.getElementById('mensaje').textContent.includes('WebGL')"
+                                                   " && document.getElementById('mensaje').textContent"), 20)
+        p.shot(shots / "no-webgl.png")
+        print(f"web-test: without WebGL the page says: {text}")
+    finally:
+        proc.terminate()
+        proc.wait(10)
+        shutil.rmtree(profile, ignore_errors=True)
 
 
 def main():
@@ -256,6 +275,7 @@ def main():
         packed = {n: len(gzip.compress((a.build / n).read_bytes())) for n in sizes}
         print("web-test: download " + ", ".join(f"{n} {s / 1e6:.2f} MB" for n, s in sorted(sizes.items()))
               + f"; {sum(sizes.values()) / 1e6:.2f} MB in all, {sum(packed.values()) / 1e6:.2f} MB gzipped")
+        sin_webgl(url, shots)
         print(f"web-test: screenshots in {shots}")
         print("web-test: 1 passed, 0 failed")
     finally:
