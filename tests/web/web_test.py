@@ -190,7 +190,7 @@ def main():
         p.call("Runtime.enable")
         t = abrir(p, url)
         print(f"web-test: first frame {t['firstFrame'] - t['start']:.0f} ms after the page began, "
-              f"the menu taking taps by {t['menu'] - t['start']:.0f} ms")
+              f"the game loaded by {t['menu'] - t['start']:.0f} ms")
         # the menu fades in; it takes taps once its Play button shows
         time.sleep(1.0)
         p.shot(shots / "menu.png")
@@ -198,8 +198,8 @@ def main():
         p.tap_content(*PLAY)
         p.wait("level 1", lambda: p.get("fasejuego") == "1" and p.get("partida.nivel") == "1")
         t = p.js("window.zelmorTimes")
-        print(f"web-test: first tap {t['firstTap'] - t['start']:.0f} ms after the page began "
-              f"(Play clicked {before - t['start']:.0f} ms after)")
+        print(f"web-test: Play clicked {before - t['start']:.0f} ms after the page began (after the menu's fade), "
+              f"first tap taken at {t['firstTap'] - t['start']:.0f} ms")
         # the browser lets sound start only at a gesture: the page starts it at the first tap
         sound = p.wait("the sound to start", lambda: p.js("Module.SDL2 && Module.SDL2.audioContext"
                                                             " && Module.SDL2.audioContext.state") == "running", 5)
