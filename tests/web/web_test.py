@@ -97,6 +97,15 @@ class Pagina:
             self.call("Input.dispatchMouseEvent", type=kind, x=px, y=py, button="left", clickCount=1)
             time.sleep(0.05)
 
+    def touch_content(self, x, y):
+        """A finger's tap at the content's (X, Y)."""
+        r = self.js("(() => { const b = Module.canvas.getBoundingClientRect();"
+                    " return [b.left, b.top, b.width, b.height]; })()")
+        point = {"x": r[0] + x * r[2] / 320, "y": r[1] + y * r[3] / 480}
+        self.call("Input.dispatchTouchEvent", type="touchStart", touchPoints=[point])
+        time.sleep(0.05)
+        self.call("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
+
     def shot(self, path):
         data = self.call("Page.captureScreenshot", format="png")["data"]
         path.write_bytes(base64.b64decode(data))
@@ -264,9 +273,17 @@ def main():
         if again != best:
             raise Fallo(f"after the reload the best score is {again!r}, was {best!r}")
         print(f"web-test: after the reload the best score is {again}")
+        # the keys are the desktop's: Tab puts the focus on a button (once the menu is in)
+        time.sleep(1.0)
+        before_focus = p.get("foco")
+        for kind in ("rawKeyDown", "keyUp"):
+            p.call("Input.dispatchKeyEvent", type=kind, key="Tab", code="Tab", windowsVirtualKeyCode=9)
+        focus = p.wait("the focus", lambda: p.get("foco") not in ("none", before_focus) and p.get("foco"), 3)
+        print(f"web-test: Tab puts the focus on {focus}")
+        # a finger plays as the mouse does
+        p.touch_content(*PLAY)
+        p.wait("level 1 by a finger's tap", lambda: p.get("fasejuego") == "1", 5)
         # a tab out of sight gets no frames: the run is paused at once, as on a lost focus
-        p.tap_content(*PLAY)
-        p.wait("level 1 again", lambda: p.get("fasejuego") == "1")
         p.js("Object.defineProperty(document, 'hidden', {value: true, configurable: true});"
              "Object.defineProperty(document, 'visibilityState', {value: 'hidden', configurable: true});"
              "document.dispatchEvent(new Event('visibilitychange')); true")
