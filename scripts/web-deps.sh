@@ -40,7 +40,7 @@ fetch() {
   local dsc
   dsc=$(ls -t "$src/${pkg}"_*.dsc | head -1)
   rm -rf "$work/$pkg.tmp"
-  dpkg-source --no-check -x "$dsc" "$work/$pkg.tmp" >/dev/null
+  dpkg-source -x "$dsc" "$work/$pkg.tmp" >/dev/null  # checks the files against the .dsc
   mv "$work/$pkg.tmp" "$work/$pkg"
 }
 
