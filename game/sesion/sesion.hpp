@@ -64,6 +64,7 @@ struct Sesion {
     bool pulsologros = false;
     int posicioninicial = 0;
     float _xinicio = 0, _yinicio = 89;  // board origin
+    float _minimoalphaarcoiris = 0.6f, _maximoalphaarcoiris = 0.9f;  // the rainbow's opacity range as the levels go
 
     RelojesPartida relojes;
     eng::TimerHandle tmrflechas = 0, tmreles = 0;  // the board's hint animations, which it ends itself

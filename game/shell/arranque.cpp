@@ -43,7 +43,20 @@ Juego::Juego(eng::Engine& engine, const BuildFlags& banderas, uint64_t seed)
     arrancar();
 }
 
-Juego::~Juego() = default;
+// The screens that come and go leave with the game's own members, in the order they always
+// have, before the long-lived screens they lie among.
+Juego::~Juego() {
+    promociones.reset();
+    objsettings.reset();
+    compartir.reset();
+    contrarreloj.reset();
+    tablero1.reset();
+}
+
+Contexto Juego::contexto() {
+    return {.eng = eng, .aleatorio = aleatorio, .textos = textos, .edicion = *this, .perfil = *this,
+            .capas = *this, .sesion = *this, .datos = *this, .pantallas = *this, .acciones = *this};
+}
 
 void Juego::arrancar() {
     // Build flags, edition constants and the flags set at start: the constructor's bases.

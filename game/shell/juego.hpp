@@ -13,7 +13,9 @@
 #include "game/sesion/sesion.hpp"
 #include "game/shell/ajustes.hpp"
 #include "game/core/aleatorio.hpp"
+#include "game/shell/acciones.hpp"
 #include "game/shell/capas.hpp"
+#include "game/shell/contexto.hpp"
 #include "game/core/edicion.hpp"
 #include "game/shell/pantallas.hpp"
 #include "game/shell/perfil.hpp"
@@ -44,7 +46,7 @@ extern const char* const kSonidos[];
 extern const int kNumSonidos;
 
 class Juego : public Edicion, public Perfil, public Capas, public DatosGuardados, public Sesion,
-              public GeometriaMenu, public Banderas, public Pantallas {
+              public GeometriaMenu, public Banderas, public Pantallas, public Acciones {
 public:
     // The saved values win over the running build's defaults of the same name.
     using DatosGuardados::reltiempoparavida;
@@ -58,6 +60,10 @@ public:
     Juego(const Juego&) = delete;
     Juego& operator=(const Juego&) = delete;
 
+    // What a screen is given of the game (game/shell/contexto.hpp).
+    Contexto contexto();
+    operator Contexto() { return contexto(); }
+
     eng::Engine& eng;
     Aleatorio aleatorio;
     int random(int a, int b) { return aleatorio.random(a, b); }
@@ -67,7 +73,6 @@ public:
     AjustesPlataforma ajustes;
     Promocion promo;
     ModuloTablero tablero;  // the board module's current size and colour
-    std::unique_ptr<Tablero> tablero1;
 
     // The outside services' game side (game/online, game/store), wired in the constructor.
     RedDeJuego redjuego;    // game network
@@ -77,24 +82,21 @@ public:
     // The ranking and the achievements (game/ranking, game/logros), made at start-up.
     std::unique_ptr<PantallaRanking> pantallaranking;
     std::unique_ptr<Logros> logros;
-    // Time attack's own run (game/timeattack) and the record and share screens (game/compartir).
-    std::unique_ptr<TimeAttack> contrarreloj;
-    std::unique_ptr<Compartir> compartir;
 
     // Shared operations.
-    void saveJugadores();  // a failure is told on standard error, and the first one to the player
+    void saveJugadores() override;  // a failure is told on standard error, and the first one to the player
     CargaDatos cargadatos;      // what start-up found in the data folder
     bool avisoguardado = false;  // a failed save was told to the player in this launch
     void avisarCargaDatos();    // tells of a file that could not be loaded
-    void sonidoCristal();
-    void botonpulsado();
+    void sonidoCristal() override;
+    void botonpulsado() override;
     void play(const std::string& file, int channel = 0) { eng.audio().play(file, channel); }
 
     // System events: application start, suspend, resume, exit.
     void eventoSistema(eng::SystemEvent e);
 
     // ---- The run (game/rules) ----
-    bool hayVidas() const;
+    bool hayVidas() const override;
     void play();                 // starts a normal run
     void empezarpartida();       // starts the level partida.nivel
     void jugar(int nivel);       // builds the level's board and displays
@@ -123,12 +125,11 @@ public:
     void tryagaincomprados(int n);
 
     // ---- What the run asks of the screens; each is defined beside its screen. ----
-    float _minimoalphaarcoiris = 0.6f, _maximoalphaarcoiris = 0.9f;  // rainbow opacity range
-    void transicionconnubes(float opacidad, int duracion);  // cloud cover (game/ui/nublado)
-    void mostrarIglesias();                                  // scenery poses (game/ui/fondo)
+    void transicionconnubes(float opacidad, int duracion) override;  // cloud cover (game/ui/nublado)
+    void mostrarIglesias() override;                                  // scenery poses (game/ui/fondo)
     void segundonivel();
-    void ocultarIglesias(int d);
-    void escuhargaviotas(int f);
+    void ocultarIglesias(int d) override;
+    void escuhargaviotas(int f) override;
     void showBrillo();                                       // effect pools (game/ui/efectos)
     void showBrilloError();
     void showDestellos(int n);
@@ -146,8 +147,8 @@ public:
     void borrarRetry();
     void preparareintentar();
     void seleccionarJugadores();                             // players screens (game/players)
-    void mostrarmenu();                                      // the main menu (game/shell/pantallas)
-    void hacerpausa();                                       // the pause screen
+    void mostrarmenu() override;                                      // the main menu (game/shell/pantallas)
+    void hacerpausa() override;                                       // the pause screen
     void mostrarayuda3();                                    // help overlays (game/ui/ayuda)
     void PlayAyuda5();
     void ayudaconflechas();
@@ -167,8 +168,8 @@ public:
     // ---- Where the services and the later screens plug in, each defined beside its part. ----
     bool avisarversion = false;                              // a version notice is due
     void showbannerextra();                                  // adverts (game/shell/servicios.cpp)
-    void ocultarbanner2();
-    void showfullscreenAD(const std::string& lugar);
+    void ocultarbanner2() override;
+    void showfullscreenAD(const std::string& lugar) override;
     void cargafullscreenAD(const std::string& lugar);
     void actualizarVersion();                                // version notice (game/promociones)
     void tirarfoto(int n);                                   // capture n (1..3) of the record (game/compartir)
@@ -180,10 +181,7 @@ public:
     std::unique_ptr<CaidaHerradura> caida;             // the falling horseshoe
     std::unique_ptr<PantallaReintentar> marcadorretry;  // the try-again screen
 
-    // The settings screen while it is open (game/settings), and the promotions (game/promociones).
-    std::unique_ptr<PantallaSettings> objsettings;
-    void crearSettings();
-    std::unique_ptr<Promociones> promociones;
+    void crearSettings();  // the settings screen (game/settings), into `objsettings`
 
 private:
     void arrancar();

@@ -3,6 +3,12 @@
 
 #include "game/shell/juego.hpp"
 
+#include "game/board/tablero.hpp"
+#include "game/compartir/compartir.hpp"
+#include "game/timeattack/timeattack.hpp"
+#include "game/promociones/promociones.hpp"
+#include "game/settings/pantallasettings.hpp"
+
 #include "game/players/editarjugador.hpp"
 #include "game/ui/aviso.hpp"
 #include "game/ui/ayuda.hpp"

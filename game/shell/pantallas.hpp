@@ -20,10 +20,16 @@ class Destellos;
 class Aviso;
 class Teclado;
 class Ayuda;
+class Tablero;
+class TimeAttack;
+class Compartir;
+class PantallaSettings;
+class Promociones;
 
 struct Pantallas {
     Pantallas();
     ~Pantallas();
+    std::unique_ptr<Tablero> tablero1;         // the board of the level in play
     std::unique_ptr<Marcador> marcador;        // scoreboard, game-over pennant, alert strips
     std::unique_ptr<Pausa> objpausa;           // the pause screen
     std::unique_ptr<TarjetaNivel> tarjeta;     // the level card
@@ -38,6 +44,12 @@ struct Pantallas {
     std::unique_ptr<Aviso> aviso;              // the alerts, in the game's style, over everything
     std::unique_ptr<Teclado> teclado;          // the keyboard's and controller's cursor and focus
     std::unique_ptr<Ayuda> ayuda;              // the help overlays, built when they open
+    // The settings screen while it is open (game/settings), and the promotions (game/promociones).
+    std::unique_ptr<PantallaSettings> objsettings;
+    std::unique_ptr<Promociones> promociones;
+    // Time attack's own run (game/timeattack) and the record and share screens (game/compartir).
+    std::unique_ptr<TimeAttack> contrarreloj;
+    std::unique_ptr<Compartir> compartir;
 
     // The scenery of start-up step 4, then steps 10 to 12: builds the screens in their order,
     // then shows the menu.

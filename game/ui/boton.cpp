@@ -1,7 +1,6 @@
 // Building the button, its press look, and the operations screens call on it.
 #include "game/ui/boton.hpp"
 
-#include "game/shell/juego.hpp"
 #include "game/ui/sparkle.hpp"
 
 namespace zelmor {
@@ -41,8 +40,8 @@ bool escrituraAsiatica(const std::string& idioma) {
 
 }  // namespace
 
-Boton::Boton(Juego& juego, eng::Node& padre, const OpcionesBoton& o)
-    : capa(eng::newGroup(padre)), tamoriginal(o.tam), juego_(juego) {
+Boton::Boton(const Contexto& c, eng::Node& padre, const OpcionesBoton& o)
+    : capa(eng::newGroup(padre)), tamoriginal(o.tam), c_(c) {
     const float x = o.x, y = o.y, ancho = o.ancho, alto = o.alto, tam = o.tam, radio = o.radio;
     const std::string& etiqueta = o.texto;
     const ColorLista fondo = o.fondo, colortexto = o.colortexto;
@@ -76,7 +75,7 @@ Boton::Boton(Juego& juego, eng::Node& padre, const OpcionesBoton& o)
     icono->xScale = icono->yScale = ic.escala;
     icono->alpha = ic.opacidad;
 
-    brillo = std::make_unique<Sparkle>(juego, capa, 0.f, 0.f, 1.1f * ancho, 1.2f * alto, 10.f);
+    brillo = std::make_unique<Sparkle>(c, capa, 0.f, 0.f, 1.1f * ancho, 1.2f * alto, 10.f);
     brillo->capa.visible = false;
 
     // The press look never claims: the same touch goes on to the group, where `touch` runs.
@@ -98,9 +97,9 @@ Boton::~Boton() = default;
 void Boton::presionar(const eng::TouchEvent& e) {
     eng::Node* const partes[] = {tablon, texto, sombra, icono};
     if (e.phase == eng::Phase::Began) {
-        juego_.sonidoCristal();
+        c_.acciones.sonidoCristal();
         tablon->alpha = 0.9f;
-        const float giro = float(juego_.random(1, 7) - 4);  // -3..+3 degrees
+        const float giro = float(c_.random(1, 7) - 4);  // -3..+3 degrees
         for (eng::Node* p : partes) {
             const float escala = 0.95f * (p == icono ? escalaicono_ : 1.f);
             p->rotation = giro;
@@ -126,7 +125,7 @@ void Boton::cambiaGfx() { icono->nextFrame(); }
 
 void Boton::disminuirTamTexto(float d) {
     texto->fontSize = sombra->fontSize = tamoriginal - d;
-    if (juego_.idioma == "el") {
+    if (c_.datos.idioma == "el") {
         texto->y = -3;
         sombra->y = texto->y + 1;
     }
@@ -134,7 +133,7 @@ void Boton::disminuirTamTexto(float d) {
 
 void Boton::aumentarTamTexto() {
     texto->fontSize = sombra->fontSize = tamoriginal;
-    if (escrituraAsiatica(juego_.idioma)) {
+    if (escrituraAsiatica(c_.datos.idioma)) {
         texto->y = 1;
         sombra->y = texto->y + 3;
     } else {

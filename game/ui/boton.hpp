@@ -9,10 +9,10 @@
 
 #include "engine/node.hpp"
 #include "engine/touch.hpp"
+#include "game/shell/contexto.hpp"
 
 namespace zelmor {
 
-class Juego;
 class Sparkle;
 
 // A colour as the screens write it: red, green, blue and, where allowed, alpha, 0..255.
@@ -49,7 +49,7 @@ struct OpcionesBoton {
 
 class Boton {
 public:
-    Boton(Juego& juego, eng::Node& padre, const OpcionesBoton& o);
+    Boton(const Contexto& c, eng::Node& padre, const OpcionesBoton& o);
     ~Boton();
     Boton(const Boton&) = delete;
     Boton& operator=(const Boton&) = delete;
@@ -80,7 +80,7 @@ public:
 
 private:
     void presionar(const eng::TouchEvent& e);
-    Juego& juego_;
+    Contexto c_;
     float escalaicono_ = 1;
 };
 

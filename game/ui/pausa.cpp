@@ -5,7 +5,6 @@
 #include "game/i18n/tamanos.hpp"
 #include "game/rules/marcador.hpp"
 #include "game/settings/pantallasettings.hpp"
-#include "game/shell/juego.hpp"
 #include "game/timeattack/timeattack.hpp"
 #include "game/ui/ayuda.hpp"
 #include "game/ui/boton.hpp"
@@ -18,25 +17,25 @@ namespace {
 constexpr float kAnchoPanel = 290;
 }
 
-Pausa::Pausa(Juego& juego) : juego_(juego) {
-    const float W = juego._W;
-    capa = juego.gpausa;
+Pausa::Pausa(const Contexto& c) : c_(c) {
+    const float W = c.perfil._W;
+    capa = c.capas.gpausa;
 
     eng::Node& panel = eng::newRoundedRect(*capa, W / 2, 55 + 295.f / 2, kAnchoPanel, 295, 12);
     panel.color = {18, 80, 173, 80};
-    titulo = &eng::newText(*capa, juego.textos[Texto::GamePaused], W / 2, 85, 40);
+    titulo = &eng::newText(*capa, c.textos[Texto::GamePaused], W / 2, 85, 40);
     titulo->name = "objpausa.titulo";
     encajar(*titulo, kAnchoPanel - 20);
 
-    botonsonido = std::make_unique<Boton>(juego, *capa,
+    botonsonido = std::make_unique<Boton>(c, *capa,
                                           OpcionesBoton{.x = W / 2, .y = 155, .ancho = 100, .alto = 60, .tam = 34,
                                                         .estilo = 5, .icono = Icono{"sound_on.png", 55, 55, 1, 1},
                                                         .icono2 = "sound_off.png"});
     botonresume = std::make_unique<Boton>(
-        juego, *capa, OpcionesBoton{.x = W / 2, .y = 230, .ancho = 210, .alto = 45, .texto = juego.textos[Texto::Resume], .tam = 34});
-    botonexit = std::make_unique<Boton>(juego, *capa,
+        c, *capa, OpcionesBoton{.x = W / 2, .y = 230, .ancho = 210, .alto = 45, .texto = c.textos[Texto::Resume], .tam = 34});
+    botonexit = std::make_unique<Boton>(c, *capa,
                                         OpcionesBoton{.x = W / 2, .y = 300, .ancho = 170, .alto = 45,
-                                                      .texto = juego.textos[Texto::Exit], .tam = 34, .estilo = 2});
+                                                      .texto = c.textos[Texto::Exit], .tam = 34, .estilo = 2});
     botonsonido->capa.name = "objpausa.botonsonido";
     botonresume->capa.name = "objpausa.botonresume";
     botonexit->capa.name = "objpausa.botonexit";
@@ -60,73 +59,69 @@ Pausa::Pausa(Juego& juego) : juego_(juego) {
 Pausa::~Pausa() = default;
 
 void Pausa::hacerpausa() {
-    Juego& j = juego_;
-    if (!j.pausar()) return;
-    if (j.fasejuego < kNivelTerminado) {
-        j.gbrillos->visible = false;
-        if (j.tablero1) j.tablero1->ocultar();
+    if (!c_.sesion.pausar()) return;
+    if (c_.sesion.fasejuego < kNivelTerminado) {
+        c_.capas.gbrillos->visible = false;
+        if (c_.pantallas.tablero1) c_.pantallas.tablero1->ocultar();
     }
-    if (j.fasejuego == kTarjeta && j.tarjeta) {
-        j.tarjeta->capa->visible = false;
-        j.tarjeta->activar(false);
+    if (c_.sesion.fasejuego == kTarjeta && c_.pantallas.tarjeta) {
+        c_.pantallas.tarjeta->capa->visible = false;
+        c_.pantallas.tarjeta->activar(false);
     }
-    j.gmarcadores->visible = false;
-    j.gstatusbar->visible = false;
+    c_.capas.gmarcadores->visible = false;
+    c_.capas.gstatusbar->visible = false;
     capa->visible = true;
 }
 
 void Pausa::resume() {
-    Juego& j = juego_;
     capa->visible = false;
-    j.gmarcadores->visible = true;
-    j.gstatusbar->visible = true;
-    j.gbrillos->visible = true;
-    if (j.fasejuego < kNivelTerminado) {
-        if (j.tablero1) j.tablero1->mostrar();
+    c_.capas.gmarcadores->visible = true;
+    c_.capas.gstatusbar->visible = true;
+    c_.capas.gbrillos->visible = true;
+    if (c_.sesion.fasejuego < kNivelTerminado) {
+        if (c_.pantallas.tablero1) c_.pantallas.tablero1->mostrar();
     }
-    if (j.fasejuego == kTarjeta && j.tarjeta) {
-        j.tarjeta->capa->visible = true;
-        j.tarjeta->activar(true);
+    if (c_.sesion.fasejuego == kTarjeta && c_.pantallas.tarjeta) {
+        c_.pantallas.tarjeta->capa->visible = true;
+        c_.pantallas.tarjeta->activar(true);
     }
-    j.reanudar();
-    if (j.timeattack) j.contrarreloj->cronometroresume = true;
+    c_.sesion.reanudar();
+    if (c_.sesion.timeattack) c_.pantallas.contrarreloj->cronometroresume = true;
     // a help overlay still open keeps the level halted until it closes
-    if (j.ayuda && j.ayuda->abierta()) j.juegodetenido = true;
+    if (c_.pantallas.ayuda && c_.pantallas.ayuda->abierta()) c_.sesion.juegodetenido = true;
 }
 
 void Pausa::exit() {
-    Juego& j = juego_;
-    j.estaenpausa = false;
-    j.estajugando = false;
-    j.ocultarbanner2();
+    c_.sesion.estaenpausa = false;
+    c_.sesion.estajugando = false;
+    c_.acciones.ocultarbanner2();
     capa->visible = false;
-    j.parar();
-    if (j.ayuda) j.ayuda->borrarAyuda();
-    if (j.tablero1) {
-        j.tablero1->borrarayuda();
-        j.tablero1.reset();
+    c_.sesion.parar();
+    if (c_.pantallas.ayuda) c_.pantallas.ayuda->borrarAyuda();
+    if (c_.pantallas.tablero1) {
+        c_.pantallas.tablero1->borrarayuda();
+        c_.pantallas.tablero1.reset();
     }
-    j.juegodetenido = false;
+    c_.sesion.juegodetenido = false;
     // Only runs that reached the horseshoe level count among the recent levels.
-    if (j.partida.nivel >= j._nivelherradura) {
-        registrarultimonivel(j, j.partida.nivel);
-        j.saveJugadores();
+    if (c_.sesion.partida.nivel >= c_.edicion._nivelherradura) {
+        registrarultimonivel(c_.datos, c_.sesion.partida.nivel);
+        c_.acciones.saveJugadores();
     }
-    j._minimoalphaarcoiris = 0;
-    j._maximoalphaarcoiris = 0.9f;
-    j.escuhargaviotas(1);
-    if (j.hayVidas()) j.showfullscreenAD("Main Menu");
-    j.mostrarmenu();
+    c_.sesion._minimoalphaarcoiris = 0;
+    c_.sesion._maximoalphaarcoiris = 0.9f;
+    c_.acciones.escuhargaviotas(1);
+    if (c_.acciones.hayVidas()) c_.acciones.showfullscreenAD("Main Menu");
+    c_.acciones.mostrarmenu();
 }
 
 void Pausa::cambiarsonido() {
-    Juego& j = juego_;
     botonsonido->cambiaGfx();
     // The settings screen's sound button, when that screen is open, swaps its picture too.
-    if (j.objsettings) j.objsettings->botonsonido->cambiaGfx();
-    j.sonidoactivo = -j.sonidoactivo;
-    eng::Audio& audio = j.eng.audio();
-    if (j.sonidoactivo == 1) {
+    if (c_.pantallas.objsettings) c_.pantallas.objsettings->botonsonido->cambiaGfx();
+    c_.sesion.sonidoactivo = -c_.sesion.sonidoactivo;
+    eng::Audio& audio = c_.eng.audio();
+    if (c_.sesion.sonidoactivo == 1) {
         audio.setMasterVolume(volumen_);  // back to what the player had
     } else {
         // muted already from elsewhere: unmuting still brings the sound back
@@ -136,11 +131,11 @@ void Pausa::cambiarsonido() {
 }
 
 void Pausa::traducir(const std::string& idioma) {
-    titulo->text = juego_.textos[Texto::GamePaused];
+    titulo->text = c_.textos[Texto::GamePaused];
     titulo->fontSize = tamano(Elemento::TituloPausa, idioma);
     encajar(*titulo, kAnchoPanel - 20);
-    botonexit->cambiarTexto(juego_.textos[Texto::Exit]);
-    botonresume->cambiarTexto(juego_.textos[Texto::Resume]);
+    botonexit->cambiarTexto(c_.textos[Texto::Exit]);
+    botonresume->cambiarTexto(c_.textos[Texto::Resume]);
     botonexit->tamTextoMenos(tamano(Elemento::BotonExit, idioma));
     botonresume->tamTextoMenos(tamano(Elemento::BotonResume, idioma));
 }

@@ -6,16 +6,16 @@
 #include <string>
 
 #include "engine/node.hpp"
+#include "game/shell/contexto.hpp"
 
 namespace zelmor {
 
-class Juego;
 class Boton;
 
 class Pausa {
 public:
     // Builds the screen in `gpausa`, hidden.
-    explicit Pausa(Juego& juego);
+    explicit Pausa(const Contexto& c);
     ~Pausa();
     Pausa(const Pausa&) = delete;
     Pausa& operator=(const Pausa&) = delete;
@@ -37,7 +37,7 @@ public:
     void traducir(const std::string& idioma);
 
 private:
-    Juego& juego_;
+    Contexto c_;
     float volumen_ = 1;  // the volume the player had before muting
 };
 

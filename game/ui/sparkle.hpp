@@ -4,10 +4,9 @@
 #include <array>
 
 #include "engine/engine.hpp"
+#include "game/shell/contexto.hpp"
 
 namespace zelmor {
-
-class Juego;
 
 class Sparkle {
 public:
@@ -15,7 +14,7 @@ public:
     static constexpr int kPaso = 400;  // ms between steps
 
     // An area of `ancho` by `alto` centred on (x, y) of `padre`; stars `tamano` units wide.
-    Sparkle(Juego& juego, eng::Node& padre, float x, float y, float ancho, float alto, float tamano);
+    Sparkle(const Contexto& c, eng::Node& padre, float x, float y, float ancho, float alto, float tamano);
     ~Sparkle();
     Sparkle(const Sparkle&) = delete;
     Sparkle& operator=(const Sparkle&) = delete;
@@ -33,8 +32,7 @@ public:
 private:
     void empezar(int pasos);
     void paso();
-    Juego& juego_;
-    eng::Engine& motor_;  // held apart: at exit the game's own members go before its screens
+    Contexto c_;
     eng::TimerHandle tmr_ = 0;
 };
 
