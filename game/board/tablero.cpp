@@ -6,7 +6,6 @@
 #include "game/core/reglas.hpp"
 #include "game/board/cuadricula.hpp"
 #include "game/board/ele.hpp"
-#include "game/shell/juego.hpp"
 
 namespace zelmor {
 
@@ -14,32 +13,32 @@ namespace {
 const eng::Color kSombraVacias{31, 95, 139, 80};  // the deep sea's blue, faint
 }
 
-Tablero::Tablero(Juego& juego, int n) : juego_(juego) {
+Tablero::Tablero(const Contexto& c, int n) : c_(c) {
     // The level card shows the next level's time; the board's own profile goes last so that
     // the module's current size is this board's.
-    nexttiempo = datosNivel(juego.tablero, n + 1, juego.tablet, juego._TiempoNivelMaximo, juego.aleatorio).tiempo;
-    const PerfilNivel perfil = datosNivel(juego.tablero, n, juego.tablet, juego._TiempoNivelMaximo, juego.aleatorio);
+    nexttiempo = datosNivel(c_.sesion.tablero, n + 1, c_.perfil.tablet, c_.edicion._TiempoNivelMaximo, c_.aleatorio).tiempo;
+    const PerfilNivel perfil = datosNivel(c_.sesion.tablero, n, c_.perfil.tablet, c_.edicion._TiempoNivelMaximo, c_.aleatorio);
     nivel = perfil.nivel;
     tiempo = perfil.tiempo;
     color = perfil.color;
     columnas = perfil.columnas;
     filas = perfil.filas;
 
-    xinicio = juego._xinicio;
-    yinicio = juego._yinicio;
+    xinicio = c_.sesion._xinicio;
+    yinicio = c_.sesion._yinicio;
     pasos = zelmor::pasos(columnas, filas, nivel);
-    tamanocuadro = juego._W / float(columnas);
+    tamanocuadro = c_.perfil._W / float(columnas);
 
-    laberinto = generaLaberinto(columnas, filas, pasos, juego.aleatorio);
+    laberinto = generaLaberinto(columnas, filas, pasos, c_.aleatorio);
 
-    eng::Engine& engine = juego.eng;
-    capa = &eng::newGroup(juego.gtablero ? *juego.gtablero : engine.root());
+    eng::Engine& engine = c_.eng;
+    capa = &eng::newGroup(c_.capas.gtablero ? *c_.capas.gtablero : engine.root());
     capa->name = "tablero1";
 
     // Solid: a tap between the squares stops here and reaches nothing behind. A faint shade of
     // the sea lies over the empty cells, so that a white cloud drifting behind one never passes
     // for a frosted square still to paint.
-    eng::Node& fondo = eng::newRect(*capa, xinicio, yinicio, juego._W, tamanocuadro * float(filas));
+    eng::Node& fondo = eng::newRect(*capa, xinicio, yinicio, c_.perfil._W, tamanocuadro * float(filas));
     fondo.anchorX = fondo.anchorY = 0;
     fondo.color = kSombraVacias;
     fondo.hitTestable = true;
@@ -54,7 +53,7 @@ Tablero::Tablero(Juego& juego, int n) : juego_(juego) {
         if (laberinto[i] != 1) continue;
         const Cord c = getCordenTabla(laberinto, i);
         const Cuadro& cuadro = cuadros.try_emplace(i, capacuadros, *this, c.col, c.fila, i).first->second;
-        eng::Node& crash = eng::newImage(*capacrash, "crash" + std::to_string(juego.random(1, 4)) + ".png",
+        eng::Node& crash = eng::newImage(*capacrash, "crash" + std::to_string(c_.random(1, 4)) + ".png",
                                          tamanocuadro, tamanocuadro);
         crash.anchorX = crash.anchorY = 0;
         crash.x = cuadro.imagen->x;
@@ -62,9 +61,9 @@ Tablero::Tablero(Juego& juego, int n) : juego_(juego) {
     }
 
     // The small boards get a second, deeper shadow so their thick lines stand out.
-    if (columnas < 8) dibujacuadricula(2, 2, columnas, filas, 150, cuadriculas, xinicio, yinicio, juego._W);
-    dibujacuadricula(1, 1, columnas, filas, 150, cuadriculas, xinicio, yinicio, juego._W);
-    dibujacuadricula(0, 0, columnas, filas, 255, cuadriculas, xinicio, yinicio, juego._W);
+    if (columnas < 8) dibujacuadricula(2, 2, columnas, filas, 150, cuadriculas, xinicio, yinicio, c_.perfil._W);
+    dibujacuadricula(1, 1, columnas, filas, 150, cuadriculas, xinicio, yinicio, c_.perfil._W);
+    dibujacuadricula(0, 0, columnas, filas, 255, cuadriculas, xinicio, yinicio, c_.perfil._W);
 
     caballero1 = &newCaballo(*capa, xinicio, yinicio, tamanocuadro);
     ele_ = std::make_unique<Ele>(engine, *capa, columnas, xinicio, yinicio, tamanocuadro);
@@ -89,18 +88,18 @@ Tablero::Tablero(Juego& juego, int n) : juego_(juego) {
 }
 
 Tablero::~Tablero() {
-    eng::Timers& timers = juego_.eng.timers();
-    if (mitmrflechas_ && juego_.tmrflechas == mitmrflechas_) juego_.tmrflechas = 0;
-    if (mitmreles_ && juego_.tmreles == mitmreles_) juego_.tmreles = 0;
+    eng::Timers& timers = c_.eng.timers();
+    if (mitmrflechas_ && c_.sesion.tmrflechas == mitmrflechas_) c_.sesion.tmrflechas = 0;
+    if (mitmreles_ && c_.sesion.tmreles == mitmreles_) c_.sesion.tmreles = 0;
     timers.cancel(mitmrflechas_);
     timers.cancel(mitmreles_);
     // The run may have removed the layer itself (it is then gone, or going, and must not be
     // touched); otherwise the squares' taps would outlive the board they call.
-    if (capa && juego_.eng.root().holds(capa)) capa->removeSelf();
+    if (capa && c_.eng.root().holds(capa)) capa->removeSelf();
 }
 
 bool Tablero::aceptaToques() const {
-    return activo && !estaCompletado && juego_.tablero1.get() == this;
+    return activo && !estaCompletado && c_.pantallas.tablero1.get() == this;
 }
 
 void Tablero::comprovarSalto(Cuadro& cuadro) {
@@ -109,7 +108,7 @@ void Tablero::comprovarSalto(Cuadro& cuadro) {
         error = tipoDeError(jugada);
         xError = cuadro.imagen->x;
         yError = cuadro.imagen->y;
-        juego_.elcaballoseequivoco();
+        c_.sesion.noticias.fallo(error);
         return;
     }
 
@@ -121,27 +120,27 @@ void Tablero::comprovarSalto(Cuadro& cuadro) {
     if (jugada == Jugada::Nueva) {
         pintados += 1;
         if (pintados > pasos) {
-            // The last square: the clocks stop before the run counts the bonus, and the run
-            // hears of it before this square's points are added.
-            eng::Timers& timers = juego_.eng.timers();
-            if (auto left = timers.pause(juego_.relojes.tmrreloj)) rest = *left;
-            RelojesPartida& relojes = juego_.relojes;
+            // The last square: the clocks stop before the run counts the bonus, and the news
+            // goes out before this square's points are added.
+            eng::Timers& timers = c_.eng.timers();
+            if (auto left = timers.pause(c_.sesion.relojes.tmrreloj)) rest = *left;
+            RelojesPartida& relojes = c_.sesion.relojes;
             if (relojes.juego.corriendo()) {
-                relojes.juego.parar(juego_.eng.now());
-                resttotal = int(relojes.juego.ms(juego_.eng.now()));
+                relojes.juego.parar(c_.eng.now());
+                resttotal = int(relojes.juego.ms(c_.eng.now()));
             }
             estaCompletado = true;
-            juego_.tablerocompletado();
+            c_.sesion.noticias.tableroCompletado();
         }
         laberinto[cuadro.idlaberinto] = 2;
-        juego_.play("mov.mp3");
-        cuadro.pintar(juego_.random(1, 2) == 1 ? 0.9f : 0.8f);
-        juego_.partida.score += puntosCasilla(nivel);
-        if (!juego_.timeattack) juego_.showpoints();
+        c_.play("mov.mp3");
+        cuadro.pintar(c_.random(1, 2) == 1 ? 0.9f : 0.8f);
+        c_.sesion.partida.score += puntosCasilla(nivel);
+        if (!c_.sesion.timeattack) c_.sesion.noticias.puntos();
     } else {
-        juego_.play("mov.mp3");
+        c_.play("mov.mp3");
     }
-    juego_.elcaballosemovio();
+    c_.sesion.noticias.salto();
 }
 
 void Tablero::pintaPrimerCuadro() {
@@ -149,8 +148,8 @@ void Tablero::pintaPrimerCuadro() {
 }
 
 void Tablero::fundir(float alpha, int ms) {
-    juego_.eng.tweens().cancel(fundido_);
-    fundido_ = juego_.eng.to(*capa, {.alpha = alpha}, {.time = ms});
+    c_.eng.tweens().cancel(fundido_);
+    fundido_ = c_.eng.to(*capa, {.alpha = alpha}, {.time = ms});
 }
 
 void Tablero::borrar() { fundir(0, 300); }
@@ -174,9 +173,9 @@ void Tablero::romper() {
 // ---- hints ----
 
 void Tablero::mostrarflechas() {
-    eng::Timers& timers = juego_.eng.timers();
-    if (timers.exists(juego_.tmrflechas)) timers.cancel(juego_.tmrflechas);
-    if (timers.exists(juego_.tmreles)) timers.cancel(juego_.tmreles);
+    eng::Timers& timers = c_.eng.timers();
+    if (timers.exists(c_.sesion.tmrflechas)) timers.cancel(c_.sesion.tmrflechas);
+    if (timers.exists(c_.sesion.tmreles)) timers.cancel(c_.sesion.tmreles);
 
     const int desde = getPosenTabla(laberinto, colcaballo, filacaballo);
     const Saltos posibles = getPosdeSaltosPosibles(laberinto, desde);
@@ -186,13 +185,13 @@ void Tablero::mostrarflechas() {
         // to one.
         const Saltos pintadas = getconValorMayorPosibles(laberinto, posibles, 0);
         const int mejor = saltoInteligente(laberinto, {pintadas.data(), std::size_t(pintadas.size())},
-                                           juego_.aleatorio);
+                                           c_.aleatorio);
         if (mejor == 0) return;  // a knight with no square around it: nothing to suggest
         candidatos.push_back(pintadas[mejor - 1]);
     }
 
     capaflechas->visible = nivel < 50;
-    const int elegida = candidatos[juego_.random(1, candidatos.size()) - 1];
+    const int elegida = candidatos[c_.random(1, candidatos.size()) - 1];
     const Cord c = getCordenTabla(laberinto, elegida);
 
     // The finger's tip, at the top left of the picture, rests on the chosen square.
@@ -207,29 +206,29 @@ void Tablero::mostrarflechas() {
     const float lado = tamanocuadro;
     ele_->mostrar(k, col, fila, lado);
     animacionFlecha();
-    mitmrflechas_ = juego_.tmrflechas = timers.every(1000, [this] { animacionFlecha(); });
-    mitmreles_ = juego_.tmreles = timers.every(1000, [this, k, col, fila, lado] { ele_->mostrar(k, col, fila, lado); });
+    mitmrflechas_ = c_.sesion.tmrflechas = timers.every(1000, [this] { animacionFlecha(); });
+    mitmreles_ = c_.sesion.tmreles = timers.every(1000, [this, k, col, fila, lado] { ele_->mostrar(k, col, fila, lado); });
 }
 
 void Tablero::animacionFlecha() {
     eng::Node& dedo = *flechas[0];
     dedo.alpha = 0;
     dedo.rotation = -7;
-    juego_.eng.to(dedo, {.alpha = 1.f}, {.time = 100});
-    juego_.eng.to(dedo, {.alpha = 0.f}, {.time = 100, .delay = 700});
+    c_.eng.to(dedo, {.alpha = 1.f}, {.time = 100});
+    c_.eng.to(dedo, {.alpha = 0.f}, {.time = 100, .delay = 700});
 }
 
 void Tablero::ocultarflechas() {
     capaflechas->visible = false;
-    eng::Timers& timers = juego_.eng.timers();
-    if (timers.exists(juego_.tmreles)) timers.cancel(juego_.tmreles);
+    eng::Timers& timers = c_.eng.timers();
+    if (timers.exists(c_.sesion.tmreles)) timers.cancel(c_.sesion.tmreles);
     ele_->borrar();
 }
 
 void Tablero::borrarayuda() {
-    eng::Timers& timers = juego_.eng.timers();
-    if (timers.exists(juego_.tmrflechas)) timers.cancel(juego_.tmrflechas);
-    if (timers.exists(juego_.tmreles)) timers.cancel(juego_.tmreles);
+    eng::Timers& timers = c_.eng.timers();
+    if (timers.exists(c_.sesion.tmrflechas)) timers.cancel(c_.sesion.tmrflechas);
+    if (timers.exists(c_.sesion.tmreles)) timers.cancel(c_.sesion.tmreles);
 }
 
 }  // namespace zelmor

@@ -1,6 +1,7 @@
 // The board of the level in play (`tablero1`): grid, squares, knight, hint graphics and the
 // broken-glass look. It takes taps on its squares, decides whether each is a knight's jump,
-// paints and scores, and tells the run of every jump, wrong tap and the completion.
+// paints and scores, and tells the session's news of every jump, wrong tap, new square and the
+// completion.
 #pragma once
 #include <map>
 #include <memory>
@@ -11,17 +12,17 @@
 #include "game/board/cuadro.hpp"
 #include "game/core/laberinto.hpp"
 #include "game/core/nivel.hpp"
+#include "game/shell/contexto.hpp"
 
 namespace zelmor {
 
-class Juego;
 class Ele;
 
 class Tablero {
 public:
     // `newTablero`: builds the board of level `nivel` (0 for time attack) into its own layer,
     // fading in, and taking taps at once. The layer goes into `gtablero`; the run restacks it.
-    Tablero(Juego& juego, int nivel);
+    Tablero(const Contexto& c, int nivel);
     // Stops this board's hint timers and removes its layer if it is still on the stage.
     ~Tablero();
     Tablero(const Tablero&) = delete;
@@ -75,7 +76,7 @@ public:
 private:
     void animacionFlecha();
     void fundir(float alpha, int ms);
-    Juego& juego_;
+    Contexto c_;
     std::unique_ptr<Ele> ele_;
     eng::TweenHandle fundido_ = 0;  // the layer's running fade
     // The hint timers this board started, so that it stops only its own.

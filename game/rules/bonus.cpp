@@ -30,7 +30,7 @@ void Juego::tablerocompletado() {
     eng.timers().cancel(relojes.tmrayuda);
     relojes.tmrayuda = 0;
     if (!devicelento) showBrillo();
-    showpoints();
+    noticias.puntos();
     // A full-size board faster than ever is a time record, at once
     const double segundos = t.resttotal / 1000.0;
     if (t.nivel > 7 && segundos < partida.jugador->besttime) {
@@ -65,19 +65,8 @@ void Juego::sumarbonus() {
         const PasoBonus paso = pasoBonus(decimasrestantes, nivel, devicelento);
         decimasrestantes = paso.decimas;
         partida.score += paso.puntos;
-        if (paso.destellos > 0) showDestellos(paso.destellos);
         t.tiempo = decimasrestantes / 10.0;
-        play("puntosfinal.mp3");
-        marcador->tiempo->text = numeroTexto(t.tiempo);
-        marcador->puntos->text = presentarnumero(partida.score);
-        eng::Node& reloj = *marcador->tiempo;
-        eng::Node& puntos = *marcador->puntos;
-        eng.tweens().cancelAll(reloj);
-        eng.tweens().cancelAll(puntos);
-        reloj.xScale = reloj.yScale = kEscalaReloj;
-        puntos.xScale = puntos.yScale = 1;
-        eng.from(reloj, {.xScale = 0.3f * kEscalaReloj, .yScale = 0.3f * kEscalaReloj}, {.time = 40});
-        eng.from(puntos, {.xScale = 1.1f, .yScale = 1.1f}, {.time = 40});
+        noticias.pasoBonus(paso.destellos);
         return;
     }
     // the count is over

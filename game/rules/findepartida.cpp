@@ -2,7 +2,6 @@
 // score is written and saved, and after a tap the run ends and what follows is chosen.
 #include "game/board/tablero.hpp"
 #include "game/rules/marcador.hpp"
-#include "game/core/numeros.hpp"
 #include "game/shell/juego.hpp"
 #include "game/shell/statusbar.hpp"
 
@@ -31,9 +30,7 @@ void Juego::tiempoAgotado() {
     }
     if (tiempomejorado) rankingactualizado = false;
     t.romper();
-    marcador->showgameover();
-    play("cristalroto.mp3");
-    marcador->puntos->text = presentarnumero(partida.score);
+    noticias.tiempoAgotado();
     parar();
     if (partida.nivel > _nivelherradura) registrarultimonivel(*this, partida.nivel);
     saveJugadores();

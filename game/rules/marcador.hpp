@@ -6,10 +6,10 @@
 
 #include "engine/node.hpp"
 #include "engine/timers.hpp"
+#include "game/shell/contexto.hpp"
 
 namespace zelmor {
 
-class Juego;
 
 // One record strip: its coloured band and its text.
 struct MascaraAlerta {
@@ -20,7 +20,7 @@ struct MascaraAlerta {
 class Marcador {
 public:
     // `creamarcador`: the band, clock, level, points, horseshoes and pennant in `gmarcadores`.
-    explicit Marcador(Juego& juego);
+    explicit Marcador(const Contexto& c);
     Marcador(const Marcador&) = delete;
     Marcador& operator=(const Marcador&) = delete;
 
@@ -47,6 +47,12 @@ public:
     MascaraAlerta mascaraalerta;   // the first strip (new best score)
     MascaraAlerta mascaraalerta2;  // the second strip (time record)
 
+    // The session's news, drawn from its state: a new square's points pop; a bonus step's clock
+    // and points, with its tick; the clock run out drops the pennant over the final score.
+    void mostrarPuntos();
+    void pasoBonus();
+    void tiempoAgotado();
+
     // The pennant drops with a small bounce, or fades and goes back up.
     void showgameover();
     void hidegameover();
@@ -65,7 +71,7 @@ public:
 
 private:
     MascaraAlerta crearalerta(eng::Node& capa);
-    Juego& juego_;
+    Contexto c_;
     eng::TimerHandle tmrbandera_ = 0;  // the pennant's sound, 200 ms into its drop
 };
 

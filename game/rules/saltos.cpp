@@ -1,8 +1,7 @@
-// What the run does with the board's news: a jump, a wrong tap, the points of a new square,
-// and when the hints and the help come and go.
+// What the run does with the board's news, a jump and a wrong tap: when the clock starts, a
+// passed best score, and when the hints and the help come and go.
 #include "game/board/tablero.hpp"
 #include "game/rules/marcador.hpp"
-#include "game/core/numeros.hpp"
 #include "game/shell/juego.hpp"
 
 namespace zelmor {
@@ -29,7 +28,6 @@ void Juego::elcaballosemovio() {
     // A hint on screen goes; it comes back after the level's delay of idleness (before
     // level 9 only)
     ocultaayuda();
-    showBrillo();
 }
 
 void Juego::ocultaayuda() {
@@ -40,11 +38,10 @@ void Juego::ocultaayuda() {
     if (tablero1 && tablero1->nivel < 9) _tmrayudaactivo = true;
 }
 
-void Juego::elcaballoseequivoco() {
-    if (!tablero1 || tablero1->error <= 0) return;
-    showBrilloError();
+void Juego::elcaballoseequivoco(int tipo) {
+    if (!tablero1 || tipo <= 0) return;
     play("snort.mp3");
-    showAyuda(tablero1->error);
+    showAyuda(tipo);
     tablero1->error = 0;
 }
 
@@ -63,16 +60,6 @@ void Juego::mostrarayuda5() {
     if (tablero1) tablero1->error = 0;
     _tmrayudaactivo = true;
     yasemovio = true;
-}
-
-void Juego::showpoints() {
-    showDestellos(3);
-    marcador->puntos->text = presentarnumero(partida.score);
-    eng::Node& p = *marcador->puntos;
-    eng.tweens().cancelAll(p);
-    p.xScale = p.yScale = 1;
-    eng.from(p, {.xScale = 1.1f, .yScale = 1.1f}, {.time = 200});
-    showPlus(puntosnivel);
 }
 
 }  // namespace zelmor

@@ -7,6 +7,8 @@
 
 #include "engine/engine.hpp"
 #include "game/core/jugador.hpp"
+#include "game/core/nivel.hpp"
+#include "game/sesion/noticias.hpp"
 #include "game/sesion/relojes.hpp"
 
 namespace zelmor {
@@ -66,6 +68,8 @@ struct Sesion {
     float _xinicio = 0, _yinicio = 89;  // board origin
     float _minimoalphaarcoiris = 0.6f, _maximoalphaarcoiris = 0.9f;  // the rainbow's opacity range as the levels go
 
+    ModuloTablero tablero;  // the board module's current size and colour
+    Noticias noticias;  // what happened, for the screens that show it
     RelojesPartida relojes;
     eng::TimerHandle tmrflechas = 0, tmreles = 0;  // the board's hint animations, which it ends itself
     eng::TimerHandle tmrpulsoboton = 0;            // the guard against a second tap on a button

@@ -120,6 +120,7 @@ void Juego::arrancar() {
     // The promotions and the veil they share, then the screens, built hidden; the main menu shown
     promociones = std::make_unique<Promociones>(*this);
     construirPantallas(*this);
+    conectarNoticias();
     // The banner of the month, when the build asks for it
     promociones->descargarBanner();
 

@@ -72,7 +72,6 @@ public:
     std::vector<std::string> listaidiomas;  // the chooser's names, in the order of `codigosidiomas`
     AjustesPlataforma ajustes;
     Promocion promo;
-    ModuloTablero tablero;  // the board module's current size and colour
 
     // The outside services' game side (game/online, game/store), wired in the constructor.
     RedDeJuego redjuego;    // game network
@@ -103,10 +102,10 @@ public:
     void arrancaelreloj();       // the level clock starts, once
     void tictacnivel();          // every second of the level clock
     // Called by the board:
-    void elcaballosemovio();     // after every jump
-    void elcaballoseequivoco();  // after every wrong tap
-    void tablerocompletado();    // on the completing jump, before its square is painted
-    void showpoints();           // after every new square in a normal run
+    // What the run does with the board's news (connected in game/shell/noticias.cpp):
+    void elcaballosemovio();              // after every jump
+    void elcaballoseequivoco(int tipo);   // after every wrong tap
+    void tablerocompletado();             // on the completing jump, before its square is painted
     void showAyuda(int error);
     void ocultaayuda();
     void mostrarayuda5();
@@ -131,9 +130,7 @@ public:
     void ocultarIglesias(int d) override;
     void escuhargaviotas(int f) override;
     void showBrillo();                                       // effect pools (game/ui/efectos)
-    void showBrilloError();
     void showDestellos(int n);
-    void showPlus(const std::string& texto);
     void BrillaTablero(int k);
     void showvidas();                                        // horseshoes (game/rules/vidas)
     void controlVidas();
@@ -185,6 +182,7 @@ public:
 
 private:
     void arrancar();
+    void conectarNoticias();  // who hears the session's news, in order
 };
 
 }  // namespace zelmor

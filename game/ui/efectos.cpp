@@ -233,9 +233,7 @@ void Brillos::showPlus(const std::string& texto) {
 
 // The game's effect calls.
 void Juego::showBrillo() { if (brillos) brillos->showBrillo(); }
-void Juego::showBrilloError() { if (brillos) brillos->showBrilloError(); }
 void Juego::BrillaTablero(int k) { if (brillos) brillos->BrillaTablero(k); }
-void Juego::showPlus(const std::string& texto) { if (brillos) brillos->showPlus(texto); }
 void Juego::showDestellos(int n) {
     if (destellos) destellos->showDestellos(n);
     else sonidoCristal();

@@ -282,6 +282,44 @@ TEST(BoardPlay, TheLastSquareCompletesTheBoardOnceWithTheClocksStopped) {
     }
 }
 
+// The session tells what happened in the order it happened, and what a listener reads of it is
+// already true: a wrong tap of its kind, the points of a square once they are in the score, the
+// completion before the last square's points.
+TEST(BoardPlay, TheSessionTellsEachJumpWrongTapAndCompletionInOrder) {
+    Mesa m;
+    m.juego.partida.score = 0;
+    Tablero& b = m.nuevo(1);
+    std::vector<std::string> oido;
+    Noticias& n = m.juego.noticias;
+    n.salto.escuchar([&] { oido.push_back("salto"); });
+    n.fallo.escuchar([&](int tipo) { oido.push_back("fallo " + std::to_string(tipo)); });
+    n.puntos.escuchar([&] { oido.push_back("puntos " + std::to_string(m.juego.partida.score)); });
+    n.tableroCompletado.escuchar([&] { oido.push_back("completado " + std::to_string(b.pintados)); });
+
+    m.tocarCelda(1);  // the knight's own square
+    int lejos = 0;
+    for (const auto& [id, q] : b.cuadros)
+        if (Salto_valido(0, 0, q.columna, q.fila) == 0) lejos = id;
+    ASSERT_NE(lejos, 0);
+    m.tocarCelda(lejos);
+    std::vector<std::string> esperado{"fallo 2", "fallo 1"};
+    for (int k = 1; !b.estaCompletado; ++k) {
+        ASSERT_LE(k, 50);
+        const int paso = m.siguientePaso();
+        const bool nueva = b.laberinto[paso] == 1;
+        m.tocarCelda(paso);
+        if (nueva && b.estaCompletado) {
+            // the run's own answer to the completion shows the points before the last square's
+            esperado.push_back("puntos " + std::to_string(100 * (b.pintados - 2)));
+            esperado.push_back("completado " + std::to_string(b.pintados));
+        }
+        if (nueva) esperado.push_back("puntos " + std::to_string(100 * (b.pintados - 1)));
+        esperado.push_back("salto");
+        m.avanzarJusto(100);
+    }
+    EXPECT_EQ(oido, esperado);
+}
+
 TEST(BoardPlay, ABrokenBoardIgnoresTaps) {
     Mesa m;
     Tablero& b = m.nuevo(6);

@@ -47,10 +47,10 @@ TEST(Efectos, PoolsAreMadeOnceAndNoEffectMakesOrFreesAnObject) {
     d.showdestellosenarea(160, 240, 50, 20);
     for (int k = 1; k <= 3; ++k) d.showdestellosenLogros(k);
     e->showBrillo();
-    e->showBrilloError();
+    e->brillos->showBrilloError();
     e->BrillaTablero(3);
     b.brillacelda(2, 3);
-    e->showPlus("600");
+    e->brillos->showPlus("600");
     for (int i = 0; i < 40; ++i) {
         e.avanzar(100);
         ASSERT_EQ(contarNodos(e.motor.root()), antes);
@@ -101,7 +101,7 @@ TEST(Efectos, PopUpScaleFollowsTheColumnsAndItsLengthTheLevel) {
         SCOPED_TRACE(testing::Message() << "level " << c.nivel);
         const Tablero& t = e.tablero(c.nivel);
         const Brillos::Plus& p = b.plus[size_t(b.cursorplus - 1)];
-        e->showPlus("1.000");
+        e->brillos->showPlus("1.000");
         EXPECT_EQ(p.texto->text, "1.000");
         EXPECT_FLOAT_EQ(p.texto->xScale, c.escala);
         EXPECT_FLOAT_EQ(p.sombra->yScale, c.escala);
@@ -186,7 +186,7 @@ TEST(Efectos, GlowsSitOnTheKnightAndOnTheWrongTap) {
     t.xError = t.xinicio + t.tamanocuadro;
     t.yError = t.yinicio;
     e->showBrillo();
-    e->showBrilloError();
+    e->brillos->showBrilloError();
     const eng::Node& blanco = *b.brillos[0];
     const eng::Node& rojo = *b.brillosr[0];
     EXPECT_EQ(celdaBajo(t, blanco), (std::array<int, 2>{2, 3}));
