@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "engine/scroll_view.hpp"
-#include "game/shell/juego.hpp"
 #include "game/ui/efectos.hpp"
 #include "game/ui/sparkle.hpp"
 
@@ -15,9 +14,9 @@ constexpr float kAncho = 270;
 constexpr int kEntreLogros = 2500;
 }  // namespace
 
-ListaLogros::ListaLogros(Juego& juego, eng::Node& padre)
-    : capa(eng::newGroup(padre)), juego_(juego), motor_(juego.eng) {
-    const float W = juego._W;
+ListaLogros::ListaLogros(const Contexto& c, eng::Node& padre)
+    : capa(eng::newGroup(padre)), c_(c), motor_(c_.eng) {
+    const float W = c_.perfil._W;
     scroll = &eng::newScrollView(capa, (W - kAncho) / 2, kArriba, kAncho, kAlto);
     scroll->name = "listalogros";
     eng::Node& contenido = eng::scrollContent(*scroll);
@@ -47,12 +46,12 @@ ListaLogros::ListaLogros(Juego& juego, eng::Node& padre)
             s.xScale = s.yScale = 0.16f;
             s.x = 20;
             s.y = 20;
-            auto brillo = std::make_unique<Sparkle>(juego, *f.trofeo, 20.f, 20.f, 40.f, 40.f, 10.f);
+            auto brillo = std::make_unique<Sparkle>(c_, *f.trofeo, 20.f, 20.f, 40.f, 40.f, 10.f);
             brillo->capa.visible = false;
             f.brillos.push_back(std::move(brillo));
         } else {
             for (float dx : {-14.f, 14.f}) {
-                auto brillo = std::make_unique<Sparkle>(juego, *f.trofeo, dx, -10.f, 40.f, 40.f, 12.f);
+                auto brillo = std::make_unique<Sparkle>(c_, *f.trofeo, dx, -10.f, 40.f, 40.f, 12.f);
                 brillo->capa.visible = false;
                 f.brillos.push_back(std::move(brillo));
             }
@@ -73,15 +72,15 @@ ListaLogros::ListaLogros(Juego& juego, eng::Node& padre)
 ListaLogros::~ListaLogros() { capa.removeSelf(); }
 
 void ListaLogros::traduceLogros() {
-    const std::string& idioma = juego_.idioma;
+    const std::string& idioma = c_.datos.idioma;
     const float nombre = idioma == "el" ? 19 : idioma == "ru" ? 18 : 22;
     const float descripcion = idioma == "el" ? 12 : 15;
     for (int n = 1; n <= kLogros; ++n) {
         const Logro& l = kTablaLogros[size_t(n)];
         Fila& f = filas[size_t(n)];
-        f.nombre->text = l.textonombre != Texto::None ? juego_.textos[l.textonombre] : l.nombre;
+        f.nombre->text = l.textonombre != Texto::None ? c_.textos[l.textonombre] : l.nombre;
         f.nombre->fontSize = nombre;
-        f.descripcion->text = juego_.textos[l.textodescripcion];
+        f.descripcion->text = c_.textos[l.textodescripcion];
         f.descripcion->fontSize = descripcion;
     }
 }
@@ -98,14 +97,14 @@ void ListaLogros::mostrarTrofeo(int n) {
 
 void ListaLogros::actualizarLogros(const std::string& logros) {
     traduceLogros();
-    RedDeJuego& red = juego_.redjuego;
+    RedDeJuego& red = c_.redjuego;
     // the bulk send is player 1's: only the owner's achievements ever reach the network
-    const bool enviar = juego_.logrosactualizados == 0 && red.loggedIntoGC && juego_.jugadorseleccionado == 1;
+    const bool enviar = c_.datos.logrosactualizados == 0 && red.loggedIntoGC && c_.datos.jugadorseleccionado == 1;
     for (int n = kLogros; n >= 1; --n) {
         Fila& f = filas[size_t(n)];
         if (tienelogro(logros, n)) {
             mostrarTrofeo(n);
-            if (enviar) juego_.desbloquearLogro(n);
+            if (enviar) c_.acciones.desbloquearLogro(n);
         } else {
             f.trofeo->visible = false;
             f.oculto->visible = true;
@@ -154,8 +153,8 @@ void ListaLogros::enciendeLogro(int n, bool ultimo) {
     motor_.timers().after(
         1100,
         [this, n, ultimo] {
-            if (n <= 3) juego_.play("puertas-cielo.mp3");
-            motor_.timers().after(100, [this] { juego_.play("arpa1.mp3"); }, &capa);
+            if (n <= 3) c_.play("puertas-cielo.mp3");
+            motor_.timers().after(100, [this] { c_.play("arpa1.mp3"); }, &capa);
             // a second of glints about the trophy, where its row stands once the list came to it
             const float arriba = std::min(offsetLogro(n), eng::scrollLimit(*scroll));
             const float x = scroll->x + filas[size_t(n)].trofeo->x;
@@ -164,16 +163,16 @@ void ListaLogros::enciendeLogro(int n, bool ultimo) {
                 50, 20,
                 [this, x, y] {
                     for (int i = 0; i < 2; ++i)
-                        juego_.destellos->showDestello(float(juego_.random(int(x) - 10, int(x) + 10)),
-                                                       float(juego_.random(int(y) - 10, int(y) + 10)));
+                        c_.pantallas.destellos->showDestello(float(c_.random(int(x) - 10, int(x) + 10)),
+                                                       float(c_.random(int(y) - 10, int(y) + 10)));
                 },
                 &capa);
-            if (ultimo && contarunoscadena(juego_.jugadores[size_t(juego_.jugadorseleccionado)].logros) == kLogros)
+            if (ultimo && contarunoscadena(c_.datos.jugadores[size_t(c_.datos.jugadorseleccionado)].logros) == kLogros)
                 celebrar();
         },
         &capa);
     // The game network hears of it (player 1 signed in only).
-    juego_.desbloquearLogro(n);
+    c_.acciones.desbloquearLogro(n);
 }
 
 void ListaLogros::celebrar() {
@@ -181,11 +180,11 @@ void ListaLogros::celebrar() {
         motor_.timers().after(
             ms,
             [this] {
-                juego_.play("puertas-cielo.mp3");
-                juego_.destellos->showdestellosenarea(juego_._W / 2, juego_._H / 2, juego_._W / 2, juego_._H / 2);
+                c_.play("puertas-cielo.mp3");
+                c_.pantallas.destellos->showdestellosenarea(c_.perfil._W / 2, c_.perfil._H / 2, c_.perfil._W / 2, c_.perfil._H / 2);
             },
             &capa);
-    motor_.timers().after(8000, [this] { juego_.play("resurreccion.mp3"); }, &capa);
+    motor_.timers().after(8000, [this] { c_.play("resurreccion.mp3"); }, &capa);
 }
 
 }  // namespace zelmor

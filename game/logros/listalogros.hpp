@@ -10,11 +10,11 @@
 
 #include "engine/engine.hpp"
 #include "game/core/logros.hpp"
+#include "game/shell/contexto.hpp"
 #include "game/ui/sparkle.hpp"  // whole: a row's sparkles are destroyed wherever a row is
 
 namespace zelmor {
 
-class Juego;
 
 class ListaLogros {
 public:
@@ -31,7 +31,7 @@ public:
     };
 
     // `new()`: the list inside `padre`.
-    ListaLogros(Juego& juego, eng::Node& padre);
+    ListaLogros(const Contexto& c, eng::Node& padre);
     ~ListaLogros();
     ListaLogros(const ListaLogros&) = delete;
     ListaLogros& operator=(const ListaLogros&) = delete;
@@ -57,7 +57,7 @@ public:
 private:
     void mostrarTrofeo(int n);
     void celebrar();
-    Juego& juego_;
+    Contexto c_;
     eng::Engine& motor_;
 };
 

@@ -5,10 +5,10 @@
 #include <memory>
 
 #include "engine/engine.hpp"
+#include "game/shell/contexto.hpp"
 
 namespace zelmor {
 
-class Juego;
 class Ventana;
 class ListaLogros;
 class Boton;
@@ -16,7 +16,7 @@ class Boton;
 class VentanaLogros {
 public:
     // `creaLogros`: the veil, the frame with title and subtitle, the list, the jar and Ok.
-    VentanaLogros(Juego& juego, eng::Node& padre);
+    VentanaLogros(const Contexto& c, eng::Node& padre);
     ~VentanaLogros();
     VentanaLogros(const VentanaLogros&) = delete;
     VentanaLogros& operator=(const VentanaLogros&) = delete;
@@ -28,14 +28,14 @@ public:
 
 private:
     bool tocarOk(const eng::TouchEvent& e);
-    Juego& juego_;
+    Contexto c_;
 };
 
 // Opening the window (`mostrarLogros`) and what it earns; the game calls it, it builds the
 // window it needs.
 class Logros {
 public:
-    explicit Logros(Juego& juego);
+    explicit Logros(const Contexto& c);
     ~Logros();
     Logros(const Logros&) = delete;
     Logros& operator=(const Logros&) = delete;
@@ -48,7 +48,7 @@ public:
 
 private:
     void abrir();
-    Juego& juego_;
+    Contexto c_;
 };
 
 }  // namespace zelmor

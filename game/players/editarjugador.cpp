@@ -8,7 +8,6 @@
 #include "game/core/datos.hpp"
 #include "game/core/nombres.hpp"
 #include "game/players/pantallajugadores.hpp"
-#include "game/shell/juego.hpp"
 #include "game/ui/boton.hpp"
 #include "game/ui/encajar.hpp"
 
@@ -37,9 +36,9 @@ std::array<Jugador, 17>& borrajugadorvacio(std::array<Jugador, 17>& jugadores, i
     return jugadores;
 }
 
-EditarJugador::EditarJugador(Juego& juego) : juego_(juego) {
-    const float W = juego._W;
-    capa = &eng::newGroup(juego.eng.root());
+EditarJugador::EditarJugador(const Contexto& c) : c_(c) {
+    const float W = c_.perfil._W;
+    capa = &eng::newGroup(c_.eng.root());
     capa->name = "editarjugadores";
 
     eng::Node& panel =
@@ -47,21 +46,21 @@ EditarJugador::EditarJugador(Juego& juego) : juego_(juego) {
     panel.color = {18, 80, 173, 80};
     titulo = &eng::newText(*capa, "", W / 2, kYTitulo, 42);
     titulo->name = "editarjugadores.titulo";
-    etiqueta = &eng::newText(*capa, juego.textos[Texto::Name], W / 2, kYEtiqueta, 30);
-    descripcion = &eng::newText(*capa, juego.textos[Texto::ScoreOnline], W / 2, kYDescripcion, 22);
+    etiqueta = &eng::newText(*capa, c_.textos[Texto::Name], W / 2, kYEtiqueta, 30);
+    descripcion = &eng::newText(*capa, c_.textos[Texto::ScoreOnline], W / 2, kYDescripcion, 22);
     descripcion->wrapWidth = kAnchoDescripcion;
     descripcion->name = "editarjugadores.descripcion";
 
-    campo = juego.eng.platform().newTextField();
+    campo = c_.eng.platform().newTextField();
     campo->x = W / 2;
     campo->y = kYCampo;
     campo->width = kAnchoCampo;
-    if (juego.isAndroid) {
+    if (c_.edicion.isAndroid) {
         campo->height = 45;
         campo->fontSize = 26;
     } else {
         campo->height = 30;
-        campo->fontSize = juego.iPad ? 34 : 28;
+        campo->fontSize = c_.perfil.iPad ? 34 : 28;
     }
     campo->visible = false;
     campo->alpha = 0;
@@ -75,12 +74,12 @@ EditarJugador::EditarJugador(Juego& juego) : juego_(juego) {
 
     // Delete is a plank like Ok beside it, stained red: the one button here that loses something.
     botondelete = std::make_unique<Boton>(
-        juego, *capa, OpcionesBoton{.x = W / 2 - 72, .y = kYBotones, .ancho = 120, .alto = 46, .texto = juego.textos[Texto::Delete]});
+        c_, *capa, OpcionesBoton{.x = W / 2 - 72, .y = kYBotones, .ancho = 120, .alto = 46, .texto = c_.textos[Texto::Delete]});
     botondelete->tablon->image = "botontablonborrar.png";
-    juego.eng.assets().checkPicture(botondelete->tablon->image);
-    botonok = std::make_unique<Boton>(juego, *capa,
+    c_.eng.assets().checkPicture(botondelete->tablon->image);
+    botonok = std::make_unique<Boton>(c_, *capa,
                                       OpcionesBoton{.x = W / 2 + 72, .y = kYBotones, .ancho = 120, .alto = 46,
-                                                    .texto = juego.textos[Texto::Ok], .estilo = 2});
+                                                    .texto = c_.textos[Texto::Ok], .estilo = 2});
     botondelete->capa.name = "editarjugadores.botondelete";
     botonok->capa.name = "editarjugadores.botonok";
     botondelete->touch = [this](Boton&, const eng::TouchEvent& e) {
@@ -96,11 +95,11 @@ EditarJugador::EditarJugador(Juego& juego) : juego_(juego) {
     capa->visible = false;
 }
 
-EditarJugador::~EditarJugador() { juego_.eng.timers().cancel(tmrseguir_); }
+EditarJugador::~EditarJugador() { c_.eng.timers().cancel(tmrseguir_); }
 
 void EditarJugador::ponerTitulo() {
-    const std::string& idioma = juego_.idioma;
-    titulo->text = juego_.textos[Texto::EditPlayer] + " #" + std::to_string(slot_);
+    const std::string& idioma = c_.datos.idioma;
+    titulo->text = c_.textos[Texto::EditPlayer] + " #" + std::to_string(slot_);
     titulo->fontSize = tamano(Elemento::TituloEditarJugador, idioma);
     encajar(*titulo, kAnchoPanel - 20);
 }
@@ -111,20 +110,19 @@ void EditarJugador::seguirPantalla() {
 }
 
 void EditarJugador::editarJugador(int slot) {
-    Juego& j = juego_;
-    auto& timers = j.eng.timers();
+    auto& timers = c_.eng.timers();
     if (slot < 1 || slot > kJugadoresLocales) slot = 1;
     cerrando_ = false;
     slot_ = slot;
-    j.jugadorseleccionado = slot;  // the screen acts on the selected slot, always
+    c_.datos.jugadorseleccionado = slot;  // the screen acts on the selected slot, always
     ponerTitulo();
-    descripcion->text = j.textos[slot == 1 ? Texto::ScoreOnline : Texto::ScoreOnThisDevice];
-    campo->setText(j.jugadores[size_t(slot)].nombre);
+    descripcion->text = c_.textos[slot == 1 ? Texto::ScoreOnline : Texto::ScoreOnThisDevice];
+    campo->setText(c_.datos.jugadores[size_t(slot)].nombre);
 
-    j.eng.tweens().cancelAll(*capa);
+    c_.eng.tweens().cancelAll(*capa);
     capa->visible = true;
     capa->alpha = 0;
-    j.eng.to(*capa, {.alpha = 1.f}, {.time = kEntrada});
+    c_.eng.to(*capa, {.alpha = 1.f}, {.time = kEntrada});
     // The field is the platform's, outside the scene: it follows the screen frame by frame.
     timers.cancel(tmrseguir_);
     seguirPantalla();
@@ -137,12 +135,11 @@ void EditarJugador::editarJugador(int slot) {
 void EditarJugador::focoenCampo() { campo->focus(true); }
 
 void EditarJugador::cerrar(std::function<void()> despues) {
-    Juego& j = juego_;
     cerrando_ = true;
     campo->focus(false);
-    j.eng.tweens().cancelAll(*capa);
-    j.eng.to(*capa, {.alpha = 0.f}, {.time = kSalida, .onComplete = [this] {
-                                          juego_.eng.timers().cancel(tmrseguir_);
+    c_.eng.tweens().cancelAll(*capa);
+    c_.eng.to(*capa, {.alpha = 0.f}, {.time = kSalida, .onComplete = [this] {
+                                          c_.eng.timers().cancel(tmrseguir_);
                                           capa->visible = false;
                                           capa->alpha = 1;
                                           campo->visible = false;
@@ -152,49 +149,45 @@ void EditarJugador::cerrar(std::function<void()> despues) {
 }
 
 void EditarJugador::ok() {
-    Juego& j = juego_;
     if (cerrando_) return;
-    Jugador& jugador = j.jugadores[size_t(slot_)];
+    Jugador& jugador = c_.datos.jugadores[size_t(slot_)];
     const std::string nombre = nombreConfirmado(campo->text());
     if (jugador.bestscore > 0 && nombre.empty()) {  // a player with a score keeps a name
-        j.eng.platform().alert("", j.textos[Texto::YourName], {"ok"}, [](int) {});
+        c_.eng.platform().alert("", c_.textos[Texto::YourName], {"ok"}, [](int) {});
         return;
     }
-    if (nombre != jugador.nombre) j.rankingactualizado = false;
+    if (nombre != jugador.nombre) c_.banderas.rankingactualizado = false;
     jugador.nombre = nombre;
-    if (nombre.empty()) j.jugadorseleccionado = 1;  // the slot is free again
-    cerrar([this] { juego_.objscreenplayers->seleccionarJugadores(); });
+    if (nombre.empty()) c_.datos.jugadorseleccionado = 1;  // the slot is free again
+    cerrar([this] { c_.pantallas.objscreenplayers->seleccionarJugadores(); });
 }
 
 void EditarJugador::borrar() {
-    Juego& j = juego_;
     if (cerrando_) return;
-    j.eng.platform().alert(j.textos[Texto::DeletePlayer], j.textos[Texto::SureToDelete], {j.textos[Texto::No], j.textos[Texto::Yes]}, [this](int boton) {
+    c_.eng.platform().alert(c_.textos[Texto::DeletePlayer], c_.textos[Texto::SureToDelete], {c_.textos[Texto::No], c_.textos[Texto::Yes]}, [this](int boton) {
         if (boton == 2 && !cerrando_) cerrar([this] { eliminar(); });  // "Yes"
     });
 }
 
 void EditarJugador::eliminar() {
-    Juego& j = juego_;
-    borrajugadorvacio(j.jugadores, slot_, j.textos);
-    j.jugadorseleccionado = 1;
-    j.rankingactualizado = false;
-    if (contarjugadoresconpuntos(j) == 0) {  // nobody left to measure the ghosts against
-        j.nfantasmas = 4;
-        j.zerarranking = true;
+    borrajugadorvacio(c_.datos.jugadores, slot_, c_.textos);
+    c_.datos.jugadorseleccionado = 1;
+    c_.banderas.rankingactualizado = false;
+    if (contarjugadoresconpuntos(c_.datos) == 0) {  // nobody left to measure the ghosts against
+        c_.datos.nfantasmas = 4;
+        c_.datos.zerarranking = true;
     }
-    j.objscreenplayers->seleccionarJugadores();
-    j.saveJugadores();
+    c_.pantallas.objscreenplayers->seleccionarJugadores();
+    c_.acciones.saveJugadores();
 }
 
 void EditarJugador::traducir() {
-    Juego& j = juego_;
     ponerTitulo();
-    etiqueta->text = j.textos[Texto::Name];
-    descripcion->text = j.textos[slot_ == 1 ? Texto::ScoreOnline : Texto::ScoreOnThisDevice];
-    botondelete->cambiarTexto(j.textos[Texto::Delete]);
-    botondelete->tamTextoMenos(tamano(Elemento::BotonDelete, j.idioma));
-    botonok->cambiarTexto(j.textos[Texto::Ok]);
+    etiqueta->text = c_.textos[Texto::Name];
+    descripcion->text = c_.textos[slot_ == 1 ? Texto::ScoreOnline : Texto::ScoreOnThisDevice];
+    botondelete->cambiarTexto(c_.textos[Texto::Delete]);
+    botondelete->tamTextoMenos(tamano(Elemento::BotonDelete, c_.datos.idioma));
+    botonok->cambiarTexto(c_.textos[Texto::Ok]);
     botonok->aumentarTamTexto();
 }
 

@@ -7,10 +7,10 @@
 #include "engine/engine.hpp"
 #include "game/i18n/textos.hpp"
 #include "game/core/jugador.hpp"
+#include "game/shell/contexto.hpp"
 
 namespace zelmor {
 
-class Juego;
 class Boton;
 
 // Closes the gap a deleted slot leaves: slot 1 is emptied in place (it is the device owner's);
@@ -25,7 +25,7 @@ public:
     static constexpr int kSalida = 100;        // ms, the fade-out when it closes
 
     // Builds the screen in its own group over the layers, hidden, with its text field.
-    explicit EditarJugador(Juego& juego);
+    explicit EditarJugador(const Contexto& c);
     ~EditarJugador();
     EditarJugador(const EditarJugador&) = delete;
     EditarJugador& operator=(const EditarJugador&) = delete;
@@ -52,7 +52,7 @@ private:
     void cerrar(std::function<void()> despues);
     void eliminar();        // the slot deleted, after the "Yes"
     void seguirPantalla();  // the field follows the screen's visibility and opacity
-    Juego& juego_;
+    Contexto c_;
     int slot_ = 1;
     bool cerrando_ = false;  // a second tap during the fade-out does nothing
     eng::TimerHandle tmrseguir_ = 0;

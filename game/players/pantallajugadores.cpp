@@ -7,7 +7,6 @@
 
 #include "game/core/datos.hpp"
 #include "game/players/editarjugador.hpp"
-#include "game/shell/juego.hpp"
 #include "game/shell/menu.hpp"
 #include "game/ui/boton.hpp"
 #include "game/ui/encajar.hpp"
@@ -27,15 +26,15 @@ constexpr float kYBotones = 440;
 
 }  // namespace
 
-PantallaJugadores::PantallaJugadores(Juego& juego) : juego_(juego) {
-    const float W = juego._W;
-    capa = &eng::newGroup(juego.eng.root());
+PantallaJugadores::PantallaJugadores(const Contexto& c) : c_(c) {
+    const float W = c_.perfil._W;
+    capa = &eng::newGroup(c_.eng.root());
     capa->name = "objscreenplayers";
 
     eng::Node& panel =
         eng::newRoundedRect(*capa, W / 2, (kArribaPanel + kAbajoPanel) / 2, kAnchoPanel, kAbajoPanel - kArribaPanel, 12);
     panel.color = {18, 80, 173, 80};
-    titulo = &eng::newText(*capa, juego.textos[Texto::SelectPlayer], W / 2, kYTitulo, 42);
+    titulo = &eng::newText(*capa, c_.textos[Texto::SelectPlayer], W / 2, kYTitulo, 42);
     titulo->name = "objscreenplayers.titulo";
 
     // The selector lies under the rows, so that the row's frame and name stay on top of it.
@@ -59,10 +58,10 @@ PantallaJugadores::PantallaJugadores(Juego& juego) : juego_(juego) {
     }
 
     botonedit = std::make_unique<Boton>(
-        juego, *capa, OpcionesBoton{.x = W / 2 - 72, .y = kYBotones, .ancho = 120, .alto = 46, .texto = juego.textos[Texto::Edit]});
-    botonok = std::make_unique<Boton>(juego, *capa,
+        c_, *capa, OpcionesBoton{.x = W / 2 - 72, .y = kYBotones, .ancho = 120, .alto = 46, .texto = c_.textos[Texto::Edit]});
+    botonok = std::make_unique<Boton>(c_, *capa,
                                       OpcionesBoton{.x = W / 2 + 72, .y = kYBotones, .ancho = 120, .alto = 46,
-                                                    .texto = juego.textos[Texto::Ok], .estilo = 2});
+                                                    .texto = c_.textos[Texto::Ok], .estilo = 2});
     botonedit->capa.name = "objscreenplayers.botonedit";
     botonok->capa.name = "objscreenplayers.botonok";
     botonedit->touch = [this](Boton&, const eng::TouchEvent& e) {
@@ -84,96 +83,88 @@ PantallaJugadores::~PantallaJugadores() = default;
 float PantallaJugadores::yFila(int fila) const { return kYPrimeraFila + float(fila - 1) * kPasoFila; }
 
 void PantallaJugadores::atualizaScreenPlayers() {
-    Juego& j = juego_;
-    const float tamNombres = tamano(Elemento::NombresLista, j.idioma);
+    const float tamNombres = tamano(Elemento::NombresLista, c_.datos.idioma);
     for (int i = 1; i <= kJugadoresLocales; ++i) {
         eng::Node& t = *filas[size_t(i)].etiqueta;
-        const std::string& nombre = j.jugadores[size_t(i)].nombre;
+        const std::string& nombre = c_.datos.jugadores[size_t(i)].nombre;
         if (!nombre.empty()) {
             t.text = nombre;
             t.color = {255, 255, 255, 255};
         } else if (i == 1) {
-            t.text = j.textos[Texto::YourName];
+            t.text = c_.textos[Texto::YourName];
             t.color = {255, 255, 255, 255};
         } else {
-            t.text = "[" + j.textos[Texto::Player] + " #" + std::to_string(i) + "]";
+            t.text = "[" + c_.textos[Texto::Player] + " #" + std::to_string(i) + "]";
             t.color = kEtiquetaLibre;
         }
         t.fontSize = tamNombres;
         encajar(t, kAnchoFila - 14);
     }
-    j.eng.tweens().cancelAll(*selector);
-    selector->y = yFila(j.jugadorseleccionado);
+    c_.eng.tweens().cancelAll(*selector);
+    selector->y = yFila(c_.datos.jugadorseleccionado);
 }
 
 void PantallaJugadores::seleccionarJugadores() {
-    Juego& j = juego_;
     atualizaScreenPlayers();
-    j.eng.timers().cancel(tmreditar_);
-    if (contarjugadoresconpuntos(j) < 2 && j.jugadores[1].nombre.empty()) {
+    c_.eng.timers().cancel(tmreditar_);
+    if (contarjugadoresconpuntos(c_.datos) < 2 && c_.datos.jugadores[1].nombre.empty()) {
         // the owner names slot 1 before anything else
-        tmreditar_ = j.eng.timers().after(kEsperaEdicion, [this] { juego_.editarjugadores->editarJugador(1); });
+        tmreditar_ = c_.eng.timers().after(kEsperaEdicion, [this] { c_.pantallas.editarjugadores->editarJugador(1); });
         return;
     }
-    j.eng.tweens().cancelAll(*capa);
+    c_.eng.tweens().cancelAll(*capa);
     capa->visible = true;
     capa->alpha = 0;
-    j.eng.to(*capa, {.alpha = 1.f}, {.time = kEntrada});
+    c_.eng.to(*capa, {.alpha = 1.f}, {.time = kEntrada});
 }
 
 void PantallaJugadores::selectplayer(int fila) {
-    Juego& j = juego_;
-    j.sonidoCristal();
-    if (fila == j.jugadorseleccionado) {
+    c_.acciones.sonidoCristal();
+    if (fila == c_.datos.jugadorseleccionado) {
         ocultar();
-        j.editarjugadores->editarJugador(fila);
+        c_.pantallas.editarjugadores->editarJugador(fila);
         return;
     }
-    j.eng.tweens().cancelAll(*selector);
-    j.eng.to(*selector, {.y = yFila(fila)}, {.time = kSelector});
-    j.jugadorseleccionado = fila;
+    c_.eng.tweens().cancelAll(*selector);
+    c_.eng.to(*selector, {.y = yFila(fila)}, {.time = kSelector});
+    c_.datos.jugadorseleccionado = fila;
 }
 
 void PantallaJugadores::editar() {
     ocultar();
-    juego_.editarjugadores->editarJugador(juego_.jugadorseleccionado);
+    c_.pantallas.editarjugadores->editarJugador(c_.datos.jugadorseleccionado);
 }
 
 void PantallaJugadores::ok() {
-    Juego& j = juego_;
     // not before the menu has gone: its own hide would otherwise come after this showing
-    if (j.menu && j.menu->capa->visible) return;
+    if (c_.pantallas.menu && c_.pantallas.menu->capa->visible) return;
     ocultar();
-    const int sel = j.jugadorseleccionado;
-    Jugador& jugador = j.jugadores[size_t(sel)];
+    const int sel = c_.datos.jugadorseleccionado;
+    Jugador& jugador = c_.datos.jugadores[size_t(sel)];
     if (sel != 1 && jugador.nombre.empty()) {  // a free slot is named before it plays
-        j.editarjugadores->editarJugador(sel);
+        c_.pantallas.editarjugadores->editarJugador(sel);
         return;
     }
-    if (j.partida.jugador != &jugador) j.rankingactualizado = false;
-    j.partida.jugador = &jugador;
-    j.saveJugadores();
-    j.mostrarmenu();
+    if (c_.sesion.partida.jugador != &jugador) c_.banderas.rankingactualizado = false;
+    c_.sesion.partida.jugador = &jugador;
+    c_.acciones.saveJugadores();
+    c_.acciones.mostrarmenu();
 }
 
 void PantallaJugadores::ocultar() {
-    juego_.eng.tweens().cancelAll(*capa);
+    c_.eng.tweens().cancelAll(*capa);
     capa->visible = false;
     capa->alpha = 1;
 }
 
 void PantallaJugadores::traducir() {
-    Juego& j = juego_;
-    const std::string& idioma = j.idioma;
-    titulo->text = j.textos[Texto::SelectPlayer];
+    const std::string& idioma = c_.datos.idioma;
+    titulo->text = c_.textos[Texto::SelectPlayer];
     titulo->fontSize = tamano(Elemento::TituloJugadores, idioma);
     encajar(*titulo, kAnchoPanel - 20);
-    botonok->cambiarTexto(j.textos[Texto::Ok]);
+    botonok->cambiarTexto(c_.textos[Texto::Ok]);
     botonok->aumentarTamTexto();
-    botonedit->cambiarTexto(j.textos[Texto::Edit]);
+    botonedit->cambiarTexto(c_.textos[Texto::Edit]);
     botonedit->tamTextoMenos(tamano(Elemento::BotonEdit, idioma));
 }
-
-void Juego::seleccionarJugadores() { objscreenplayers->seleccionarJugadores(); }
-
 }  // namespace zelmor

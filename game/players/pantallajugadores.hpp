@@ -5,10 +5,10 @@
 #include <memory>
 
 #include "engine/engine.hpp"
+#include "game/shell/contexto.hpp"
 
 namespace zelmor {
 
-class Juego;
 class Boton;
 
 class PantallaJugadores {
@@ -18,7 +18,7 @@ public:
     static constexpr int kEsperaEdicion = 200;  // ms before an unnamed owner is asked for a name
 
     // Builds the screen in its own group over the layers, hidden.
-    explicit PantallaJugadores(Juego& juego);
+    explicit PantallaJugadores(const Contexto& c);
     ~PantallaJugadores();
     PantallaJugadores(const PantallaJugadores&) = delete;
     PantallaJugadores& operator=(const PantallaJugadores&) = delete;
@@ -51,7 +51,7 @@ public:
 
 private:
     void ocultar();
-    Juego& juego_;
+    Contexto c_;
     eng::TimerHandle tmreditar_ = 0;
 };
 

@@ -5,15 +5,16 @@
 #include <memory>
 #include <vector>
 
+#include "game/shell/contexto.hpp"
+
 namespace zelmor {
 
-class Juego;
 class Ranking;
 class MarcoBugambilias;
 
 class PantallaRanking {
 public:
-    explicit PantallaRanking(Juego& juego);
+    explicit PantallaRanking(const Contexto& c);
     ~PantallaRanking();
     PantallaRanking(const PantallaRanking&) = delete;
     PantallaRanking& operator=(const PantallaRanking&) = delete;
@@ -39,7 +40,7 @@ public:
 
 private:
     MarcoBugambilias& crearMarco();
-    Juego& juego_;
+    Contexto c_;
 };
 
 }  // namespace zelmor

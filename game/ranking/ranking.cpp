@@ -7,7 +7,6 @@
 #include "game/core/clasificacion.hpp"
 #include "game/core/numeros.hpp"
 #include "game/core/shownumero.hpp"
-#include "game/shell/juego.hpp"
 #include "game/ui/bannernivel.hpp"
 #include "game/ui/sello.hpp"
 
@@ -35,17 +34,17 @@ eng::Node& texto(eng::Node& padre, const std::string& t, float x, float y, float
 
 }  // namespace
 
-FotoFb::FotoFb(Juego& juego, eng::Node& padre, const Jugador& jugador, int clase, int posicion)
+FotoFb::FotoFb(const Contexto& c, eng::Node& padre, const Jugador& jugador, int clase, int posicion)
     : capa(eng::newGroup(padre)) {
     const bool fantasma = jugador.id >= 9 && jugador.id <= 16;
     foto = &eng::newImage(capa, fantasma ? kFotosFantasmas[jugador.id - 9] : "anonimo2.jpg", 50, 50);
     foto->name = "fotofb";
     eng::newImage(capa, "marcofoto.png", 60, 60);
-    banner = std::make_unique<BannerNivel>(juego, capa, clase, BannerNivel::kMiniatura);
+    banner = std::make_unique<BannerNivel>(c, capa, clase, BannerNivel::kMiniatura);
     banner->capa.y = -27;
     banner->capa.xScale = banner->capa.yScale = 0.12f;
     banner->capa.visible = clase != 0;
-    sello = std::make_unique<Sello>(juego, capa, posicion);
+    sello = std::make_unique<Sello>(c, capa, posicion);
     sello->capa.x = 22;
     sello->capa.y = 22;
     sello->capa.xScale = sello->capa.yScale = posicion >= 1 && posicion <= 3 ? 0.22f : 0.18f;
@@ -54,20 +53,20 @@ FotoFb::FotoFb(Juego& juego, eng::Node& padre, const Jugador& jugador, int clase
 
 FotoFb::~FotoFb() = default;
 
-Ranking::Ranking(Juego& juego, eng::Node& padre, std::span<const Jugador> lista, int idseleccionado)
-    : capa(eng::newGroup(padre)), juego_(juego) {
+Ranking::Ranking(const Contexto& c, eng::Node& padre, std::span<const Jugador> lista, int idseleccionado)
+    : capa(eng::newGroup(padre)), c_(c) {
     capa.name = "ranking1";
     capa.visible = false;
-    const float W = juego._W;
+    const float W = c_.perfil._W;
     // The backdrop under the list.
-    eng::Node& fondo = eng::newRect(capa, W / 2, juego._H / 2, juego._WT * 2, juego._H * 2);
+    eng::Node& fondo = eng::newRect(capa, W / 2, c_.perfil._H / 2, c_.perfil._WT * 2, c_.perfil._H * 2);
     fondo.color = {18, 80, 173, 50};
 
     // The entries with points, best first.
     for (const Jugador& j : ordenarJugadores(lista))
         if (j.bestscore > 0) jugadoresamostrar.push_back(j);
     njugadoresamostrar = int(jugadoresamostrar.size());
-    const float tamnombre = tamanoNombre(juego.idioma);
+    const float tamnombre = tamanoNombre(c_.datos.idioma);
     // The slot to highlight: the selected player's, else the last one, unlit.
     posicion = njugadoresamostrar;
     for (int i = 1; i <= njugadoresamostrar; ++i)
@@ -93,19 +92,19 @@ Ranking::Ranking(Juego& juego, eng::Node& padre, std::span<const Jugador> lista,
         eng::Node& banda = eng::newRect(slot, cx, kAltoBanda / 2, W, kAltoBanda);
         banda.color = {255, 255, 255, uint8_t(esteslot ? 70 : 20)};
 
-        const int clase = getStatus(j.bestlevel, double(j.bestscore), juego.textos).clase;
-        auto foto = std::make_unique<FotoFb>(juego, slot, j, std::max(clase, 1), i);
+        const int clase = getStatus(j.bestlevel, double(j.bestscore), c_.textos).clase;
+        auto foto = std::make_unique<FotoFb>(c_, slot, j, std::max(clase, 1), i);
         foto->capa.x = 50;
         foto->capa.y = kAltoBanda / 2 + 2;
         fotos_.push_back(std::move(foto));
 
-        const std::string nombre = j.id == 1 && j.nombre.empty() ? juego.textos[Texto::YourName] : j.nombre;
+        const std::string nombre = j.id == 1 && j.nombre.empty() ? c_.textos[Texto::YourName] : j.nombre;
         const std::string numero = std::to_string(i);
         eng::Node& n = texto(slot, nombre, 88, 17, tamnombre, eng::Align::Left);
         n.color = {60, 60, 60, 255};
         n.fitWidth = 120;
         n.name = "ranking1.nombre" + numero;
-        texto(slot, juego.textos[Texto::Level] + " " + std::to_string(j.bestlevel), kAncho - 20, 16, 18, eng::Align::Right).name =
+        texto(slot, c_.textos[Texto::Level] + " " + std::to_string(j.bestlevel), kAncho - 20, 16, 18, eng::Align::Right).name =
             "ranking1.nivel" + numero;
         eng::Node& puntos = texto(slot, presentarnumero(j.bestscore), 88, 47, 28, eng::Align::Left);
         puntos.fitWidth = 112;
@@ -128,7 +127,7 @@ float Ranking::destinoScroll() const {
 
 void Ranking::mostrarslot() {
     if (posicion < 1 || posicion > njugadoresamostrar) return;
-    eng::Engine& motor = juego_.eng;
+    eng::Engine& motor = c_.eng;
     eng::Node* slot = slots[size_t(posicion - 1)];
     eng::Node* vista = scroll;
     const float destino = destinoScroll();

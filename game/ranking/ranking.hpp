@@ -8,10 +8,10 @@
 
 #include "engine/engine.hpp"
 #include "game/core/jugador.hpp"
+#include "game/shell/contexto.hpp"
 
 namespace zelmor {
 
-class Juego;
 class BannerNivel;
 class Sello;
 
@@ -21,7 +21,7 @@ class Sello;
 // avatar says: no picture is ever named after a saved value.
 class FotoFb {
 public:
-    FotoFb(Juego& juego, eng::Node& padre, const Jugador& jugador, int clase, int posicion);
+    FotoFb(const Contexto& c, eng::Node& padre, const Jugador& jugador, int clase, int posicion);
     ~FotoFb();
     FotoFb(const FotoFb&) = delete;
     FotoFb& operator=(const FotoFb&) = delete;
@@ -38,7 +38,7 @@ public:
     static constexpr float kAncho = 300, kAlto = 345, kArriba = 45;
 
     // `ranking.new`: the slots of `lista` (sorted again here) with points, inside `padre`.
-    Ranking(Juego& juego, eng::Node& padre, std::span<const Jugador> lista, int idseleccionado);
+    Ranking(const Contexto& c, eng::Node& padre, std::span<const Jugador> lista, int idseleccionado);
     ~Ranking();
     Ranking(const Ranking&) = delete;
     Ranking& operator=(const Ranking&) = delete;
@@ -57,7 +57,7 @@ public:
     void mostrarslot();
 
 private:
-    Juego& juego_;
+    Contexto c_;
     std::vector<std::unique_ptr<FotoFb>> fotos_;
 };
 

@@ -43,4 +43,10 @@ struct GeometriaMenu {
 };
 GeometriaMenu ajustacoordenadabotones(bool isdeluxe, bool device_alargado);
 
+// Flags set at the start of the start-up sequence.
+struct Banderas {
+    bool rankingactualizado = false;
+    bool juegocargado = false;
+};
+
 }  // namespace zelmor

@@ -48,14 +48,21 @@ Juego::Juego(eng::Engine& engine, const BuildFlags& banderas, uint64_t seed)
 Juego::~Juego() {
     promociones.reset();
     objsettings.reset();
+    marcadorretry.reset();
+    caida.reset();
+    marcadorvidas.reset();
     compartir.reset();
     contrarreloj.reset();
+    logros.reset();
+    pantallaranking.reset();
     tablero1.reset();
 }
 
 Contexto Juego::contexto() {
     return {.eng = eng, .aleatorio = aleatorio, .textos = textos, .edicion = *this, .perfil = *this,
-            .capas = *this, .sesion = *this, .datos = *this, .pantallas = *this, .acciones = *this};
+            .capas = *this, .sesion = *this, .datos = *this, .pantallas = *this, .acciones = *this,
+            .geometria = *this, .banderas = *this, .ajustes = ajustes, .promo = promo,
+            .redjuego = redjuego, .tienda = tienda};
 }
 
 void Juego::arrancar() {

@@ -1,6 +1,6 @@
 // What a screen is given instead of the whole game: the engine, the generator, the texts, the
-// device and the edition, the layers, the run, the saved players, the screens beside it and
-// the operations they share. `Juego`, the composition root, makes one for each screen it builds;
+// device and the edition, the layers, the run, the saved players, the screens beside it, the
+// operations they share and the services' game side. `Juego`, the composition root, makes one for each screen it builds;
 // it is a handful of references, so a screen keeps its own copy.
 #pragma once
 #include <string>
@@ -12,9 +12,12 @@
 #include "game/core/textos.hpp"
 #include "game/sesion/sesion.hpp"
 #include "game/shell/acciones.hpp"
+#include "game/shell/ajustes.hpp"
 #include "game/shell/capas.hpp"
 #include "game/shell/pantallas.hpp"
 #include "game/shell/perfil.hpp"
+#include "game/online/redjuego.hpp"
+#include "game/store/tienda.hpp"
 
 namespace zelmor {
 
@@ -29,6 +32,14 @@ struct Contexto {
     DatosGuardados& datos;
     Pantallas& pantallas;
     Acciones& acciones;
+    // The menu's geometry, the flags of start-up, the platform's settings and promotions.
+    const GeometriaMenu& geometria;
+    Banderas& banderas;
+    const AjustesPlataforma& ajustes;
+    const Promocion& promo;
+    // The outside services' game side.
+    RedDeJuego& redjuego;
+    Tienda& tienda;
 
     int random(int a, int b) const { return aleatorio.random(a, b); }
     void play(const std::string& file, int channel = 0) const { eng.audio().play(file, channel); }

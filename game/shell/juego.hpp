@@ -35,12 +35,6 @@ class Promociones;
 class TimeAttack;
 class Compartir;
 
-// Flags set at the start of the start-up sequence.
-struct Banderas {
-    bool rankingactualizado = false;
-    bool juegocargado = false;
-};
-
 // The sound files loaded at start-up, in the order of the table.
 extern const char* const kSonidos[];
 extern const int kNumSonidos;
@@ -78,9 +72,6 @@ public:
     Publicidad publicidad;  // adverts
     Tienda tienda;          // in-app purchases
 
-    // The ranking and the achievements (game/ranking, game/logros), made at start-up.
-    std::unique_ptr<PantallaRanking> pantallaranking;
-    std::unique_ptr<Logros> logros;
 
     // Shared operations.
     void saveJugadores() override;  // a failure is told on standard error, and the first one to the player
@@ -96,8 +87,8 @@ public:
 
     // ---- The run (game/rules) ----
     bool hayVidas() const override;
-    void play();                 // starts a normal run
-    void empezarpartida();       // starts the level partida.nivel
+    void play() override;        // starts a normal run
+    void empezarpartida() override;       // starts the level partida.nivel
     void jugar(int nivel);       // builds the level's board and displays
     void arrancaelreloj();       // the level clock starts, once
     void tictacnivel();          // every second of the level clock
@@ -115,7 +106,7 @@ public:
     // The end of a run.
     void tiempoAgotado();
     void esperartoquefinal();
-    void terminarpartida();
+    void terminarpartida() override;
     void despuesdelapartida();
     // Horseshoes: the charge at a level start (the falling horseshoe is a later screen).
     void cobrarHerradura();
@@ -126,24 +117,24 @@ public:
     // ---- What the run asks of the screens; each is defined beside its screen. ----
     void transicionconnubes(float opacidad, int duracion) override;  // cloud cover (game/ui/nublado)
     void mostrarIglesias() override;                                  // scenery poses (game/ui/fondo)
-    void segundonivel();
+    void segundonivel() override;
     void ocultarIglesias(int d) override;
     void escuhargaviotas(int f) override;
     void showBrillo();                                       // effect pools (game/ui/efectos)
     void showDestellos(int n);
     void BrillaTablero(int k);
-    void showvidas();                                        // horseshoes (game/rules/vidas)
+    void showvidas() override;                                        // horseshoes (game/rules/vidas)
     void controlVidas();
-    void cerrarVidas();                                      // the lives window is gone
-    void sonidoherrero();
+    void cerrarVidas() override;                                      // the lives window is gone
+    void sonidoherrero() override;
     void DarRegalo();
     void PerderHerradura();                                  // the falling horseshoe
     void decidirReintento();                                 // try-again (game/rules/reintento)
     void mostrarReintentar();
-    void repetirnivel();
+    void repetirnivel() override;
     void borrarRetry();
-    void preparareintentar();
-    void seleccionarJugadores();                             // players screens (game/players)
+    void preparareintentar() override;
+    void seleccionarJugadores() override;                             // players screens (game/players)
     void mostrarmenu() override;                                      // the main menu (game/shell/pantallas)
     void hacerpausa() override;                                       // the pause screen
     void mostrarayuda3();                                    // help overlays (game/ui/ayuda)
@@ -153,12 +144,12 @@ public:
     void traducirinstrucciones();
     // The ranking and the achievements (game/ranking/llamadas.cpp).
     void preparaRanking();
-    void mostrarRanking();
+    void mostrarRanking() override;
     int getposicion();            // the selected player's rank over every record now; 0 for none
     bool consiguioLogros();       // the run's end: the pending achievements; true when any
-    void mostrarLogros();
-    bool cargologros() const;     // the achievements window has been built
-    void desbloquearLogro(int n); // achievement n (1..12) to the game network, for player 1 signed in
+    void mostrarLogros() override;
+    bool cargologros() const override;     // the achievements window has been built
+    void desbloquearLogro(int n) override; // achievement n (1..12) to the game network, for player 1 signed in
     void traducirFantasmas();     // the ghosts in play take the names of the language in force
     void quitarRanking();         // a run starts: the ranking list and the achievements window go
 
@@ -167,18 +158,13 @@ public:
     void showbannerextra();                                  // adverts (game/shell/servicios.cpp)
     void ocultarbanner2() override;
     void showfullscreenAD(const std::string& lugar) override;
-    void cargafullscreenAD(const std::string& lugar);
+    void cargafullscreenAD(const std::string& lugar) override;
     void actualizarVersion();                                // version notice (game/promociones)
     void tirarfoto(int n);                                   // capture n (1..3) of the record (game/compartir)
     void mostrarCompartir();                                 // the record screen after a run that beat a best
     void subirRecord();                                      // game network: player 1's best score
 
-    // ---- Parts of the horseshoes and the try-again credits, each while it exists. ----
-    std::unique_ptr<VentanaVidas> marcadorvidas;       // the lives window
-    std::unique_ptr<CaidaHerradura> caida;             // the falling horseshoe
-    std::unique_ptr<PantallaReintentar> marcadorretry;  // the try-again screen
-
-    void crearSettings();  // the settings screen (game/settings), into `objsettings`
+    void crearSettings() override;  // the settings screen (game/settings), into `objsettings`
 
 private:
     void arrancar();

@@ -2,7 +2,6 @@
 #include "game/shell/marcobugambilias.hpp"
 #include "game/i18n/tamanos.hpp"
 
-#include "game/shell/juego.hpp"
 #include "game/ui/boton.hpp"
 #include "game/ui/ventana.hpp"
 
@@ -13,9 +12,9 @@ constexpr float kEscalaCopa = 0.12f;
 constexpr float kEscalaCopaMeneo = 0.13f;
 }  // namespace
 
-MarcoBugambilias::MarcoBugambilias(Juego& juego, eng::Node& padre)
-    : capa(eng::newGroup(padre)), juego_(juego), motor_(juego.eng) {
-    const float w = juego._W;
+MarcoBugambilias::MarcoBugambilias(const Contexto& c, eng::Node& padre)
+    : capa(eng::newGroup(padre)), c_(c), motor_(c_.eng) {
+    const float w = c_.perfil._W;
     newMarco(capa, w);
 
     // The cup signboard, parked above the screen
@@ -42,14 +41,14 @@ MarcoBugambilias::MarcoBugambilias(Juego& juego, eng::Node& padre)
     eng::Node& tabla1 = eng::newImage(*cartel1, "cartel3.png", 411, 346);
     tabla1.xScale = tabla1.yScale = 0.565f;
     tabla1.anchorY = 0;
-    titulo = &eng::newText(*cartel1, juego.textos[Texto::RankingTitle], 0, 346 * 0.565f / 2 + 55, 34);
+    titulo = &eng::newText(*cartel1, c_.textos[Texto::RankingTitle], 0, 346 * 0.565f / 2 + 55, 34);
     titulo->rotation = -2;
 
     newTecho(capa, w);
 
-    botonmenu = std::make_unique<Boton>(juego, capa,
-                                        OpcionesBoton{.x = w / 2, .y = juego.device_alargado ? 445.f + 33 : 445.f,
-                                                      .ancho = 200, .alto = 55, .texto = juego.textos[Texto::Play], .tam = 40,
+    botonmenu = std::make_unique<Boton>(c_, capa,
+                                        OpcionesBoton{.x = w / 2, .y = c_.perfil.device_alargado ? 445.f + 33 : 445.f,
+                                                      .ancho = 200, .alto = 55, .texto = c_.textos[Texto::Play], .tam = 40,
                                                       .estilo = 5});
     botonmenu->capa.name = "botonmenuranking";
     botonmenu->touch = [this](Boton&, const eng::TouchEvent& e) { return tocarPlay(e); };
@@ -60,7 +59,7 @@ MarcoBugambilias::~MarcoBugambilias() { motor_.timers().cancel(tmrcopa_); }
 void MarcoBugambilias::subeCarteles() { motor_.to(*cartel2, {.y = kCartel2Arriba}); }
 
 void MarcoBugambilias::bajarCartel2() {
-    juego_.pulsologros = false;
+    c_.sesion.pulsologros = false;
     motor_.tweens().cancelAll(*cartel2);
     cartel2->y = kCartel2Arriba;
     // Down, a little back up, and settled
@@ -82,15 +81,14 @@ void MarcoBugambilias::menearCopa() {
 }
 
 void MarcoBugambilias::aplicarTamanoTitulo() {
-    titulo->fontSize = tamano(Elemento::TituloRanking, juego_.idioma);
+    titulo->fontSize = tamano(Elemento::TituloRanking, c_.datos.idioma);
 }
 
 bool MarcoBugambilias::tocarCopa(const eng::TouchEvent& e) {
-    Juego& j = juego_;
     switch (e.phase) {
     case eng::Phase::Began:
-        if (!j.pulsologros) {
-            j.sonidoCristal();
+        if (!c_.sesion.pulsologros) {
+            c_.acciones.sonidoCristal();
             cartel2->xScale = cartel2->yScale = 0.97f;
         }
         break;
@@ -99,15 +97,15 @@ bool MarcoBugambilias::tocarCopa(const eng::TouchEvent& e) {
         break;
     case eng::Phase::Ended:
         // once only, until the signboard drops in again
-        if (!j.pulsologros) {
-            j.pulsologros = true;
+        if (!c_.sesion.pulsologros) {
+            c_.sesion.pulsologros = true;
             cartel2->xScale = cartel2->yScale = 1;
-            eng::Node& granking = *j.granking;
+            eng::Node& granking = *c_.capas.granking;
             motor_.to(granking, {.alpha = 0.f}, {.onComplete = [&granking] {
                           granking.visible = false;
                           granking.alpha = 1;
                       }});
-            j.mostrarLogros();
+            c_.acciones.mostrarLogros();
         }
         break;
     case eng::Phase::Cancelled: break;
@@ -116,22 +114,21 @@ bool MarcoBugambilias::tocarCopa(const eng::TouchEvent& e) {
 }
 
 bool MarcoBugambilias::tocarPlay(const eng::TouchEvent& e) {
-    Juego& j = juego_;
-    if (e.phase != eng::Phase::Ended || j.pulsoboton) return true;
-    j.botonpulsado();
-    j.saveJugadores();
+    if (e.phase != eng::Phase::Ended || c_.sesion.pulsoboton) return true;
+    c_.acciones.botonpulsado();
+    c_.acciones.saveJugadores();
     // The ranking flies off towards the top left while it fades
-    eng::Node& granking = *j.granking;
+    eng::Node& granking = *c_.capas.granking;
     motor_.to(granking, {.x = -80.f, .y = -120.f, .xScale = 1.5f, .yScale = 1.5f, .alpha = 0.f},
               {.onComplete = [this, &granking] {
                   granking.visible = false;
                   granking.alpha = 1;
                   granking.xScale = granking.yScale = 1;
                   granking.x = granking.y = 0;
-                  if (!logrosenespera()) juego_.play();
+                  if (!logrosenespera()) c_.acciones.play();
               }});
-    if (logrosenespera()) j.mostrarLogros();
-    else if (j.hayVidas()) j.transicionconnubes(0.8f, 800);
+    if (logrosenespera()) c_.acciones.mostrarLogros();
+    else if (c_.acciones.hayVidas()) c_.acciones.transicionconnubes(0.8f, 800);
     return true;
 }
 

@@ -6,10 +6,10 @@
 #include <memory>
 
 #include "engine/engine.hpp"
+#include "game/shell/contexto.hpp"
 
 namespace zelmor {
 
-class Juego;
 class Boton;
 
 class MarcoBugambilias {
@@ -17,7 +17,7 @@ public:
     static constexpr float kCartel2Arriba = -150;  // the cup signboard out of sight
 
     // `marcodebugambilias`: builds the frame into `padre` and returns it as this object.
-    MarcoBugambilias(Juego& juego, eng::Node& padre);
+    MarcoBugambilias(const Contexto& c, eng::Node& padre);
     ~MarcoBugambilias();
     MarcoBugambilias(const MarcoBugambilias&) = delete;
     MarcoBugambilias& operator=(const MarcoBugambilias&) = delete;
@@ -41,7 +41,7 @@ private:
     bool tocarCopa(const eng::TouchEvent& e);
     bool tocarPlay(const eng::TouchEvent& e);
     void menearCopa();
-    Juego& juego_;
+    Contexto c_;
     eng::Engine& motor_;
     eng::TimerHandle tmrcopa_ = 0;
 };

@@ -7,7 +7,6 @@
 
 #include "game/core/datos.hpp"
 #include "game/settings/pantallasettings.hpp"
-#include "game/shell/juego.hpp"
 #include "game/timeattack/timeattack.hpp"
 #include "game/shell/statusbar.hpp"
 #include "game/ui/boton.hpp"
@@ -26,10 +25,10 @@ float anchoBotonesPara(const std::string& idioma) { return tamano(Elemento::Anch
 
 }  // namespace
 
-Menu::Menu(Juego& juego) : capa(juego.gmenu), juego_(juego) {
-    anchobotones = anchoBotonesPara(juego.idioma);
-    capa->insert(*juego.glogo);
-    capa->insert(*juego.gbotones);
+Menu::Menu(const Contexto& c) : capa(c.capas.gmenu), c_(c) {
+    anchobotones = anchoBotonesPara(c_.datos.idioma);
+    capa->insert(*c_.capas.glogo);
+    capa->insert(*c_.capas.gbotones);
     construirLogo();
     construirPlaca();
     construirCreditos();
@@ -40,9 +39,8 @@ Menu::Menu(Juego& juego) : capa(juego.gmenu), juego_(juego) {
 Menu::~Menu() = default;
 
 void Menu::construirLogo() {
-    Juego& j = juego_;
-    eng::Node& g = *j.glogo;
-    const float w = j._W;
+    eng::Node& g = *c_.capas.glogo;
+    const float w = c_.perfil._W;
     // Bougainvillea hanging from the top edge, each cluster turned its own way
     for (int i = 0; i < 5; ++i) {
         eng::Node& flor = eng::newImage(g, "bugambilia.png", 250, 183);
@@ -51,7 +49,7 @@ void Menu::construirLogo() {
         flor.rotation = 90 + 35 * float(i);
     }
     // The logo of the edition, and the deluxe ribbon with its sparkles
-    if (j.isdeluxe()) {
+    if (c_.edicion.isdeluxe()) {
         logo = &eng::newImage(g, "zelmor.png", 427, 128);
         logo->xScale = logo->yScale = 0.74f;
         logo->x = w / 2;
@@ -67,52 +65,50 @@ void Menu::construirLogo() {
     cintadeluxe->rotation = 5;
     cintadeluxe->x = w / 2 + 65;
     cintadeluxe->y = 90;
-    brillosdeluxe[0] = std::make_unique<Sparkle>(j, g, w / 2 + 78, 111.f, 130.f, 25.f, 14.f);
-    brillosdeluxe[1] = std::make_unique<Sparkle>(j, g, w / 2 + 78, 111.f, 130.f, 25.f, 10.f);
-    brillosdeluxe[2] = std::make_unique<Sparkle>(j, g, w / 2 - 13, 101.f, 43.f, 47.f, 12.f);
+    brillosdeluxe[0] = std::make_unique<Sparkle>(c_, g, w / 2 + 78, 111.f, 130.f, 25.f, 14.f);
+    brillosdeluxe[1] = std::make_unique<Sparkle>(c_, g, w / 2 + 78, 111.f, 130.f, 25.f, 10.f);
+    brillosdeluxe[2] = std::make_unique<Sparkle>(c_, g, w / 2 - 13, 101.f, 43.f, 47.f, 12.f);
     for (auto& s : brillosdeluxe) {
         s->capa.rotation = -4;
         // Hidden in the free edition, where they would only spend the generator's numbers.
-        if (j.isdeluxe()) s->animarindef();
+        if (c_.edicion.isdeluxe()) s->animarindef();
         else s->capa.visible = false;
     }
-    cintadeluxe->visible = j.isdeluxe();
+    cintadeluxe->visible = c_.edicion.isdeluxe();
 }
 
 void Menu::construirPlaca() {
-    Juego& j = juego_;
-    placa = &eng::newImage(*j.gbotones, "banner2.png", 388, 127);
+    placa = &eng::newImage(*c_.capas.gbotones, "banner2.png", 388, 127);
     placa->xScale = 0.8f;
     placa->yScale = 0.78f;
     placa->alpha = 0.6f;
-    placa->x = j._W / 2;
-    placa->y = j.ycristal + 10;
+    placa->x = c_.perfil._W / 2;
+    placa->y = c_.geometria.ycristal + 10;
     placa->name = "placa";
     placa->onTouch = [this](eng::Node&, const eng::TouchEvent& e) {
         if (e.phase == eng::Phase::Began) {
-            juego_.sonidoCristal();
+            c_.acciones.sonidoCristal();
             limpiarPantalla();
-            juego_.seleccionarJugadores();
+            c_.acciones.seleccionarJugadores();
         }
         return true;
     };
-    nombrejugador = &eng::newText(*j.gbotones, "", j._W / 2, j.ycristal - 1, 26);
+    nombrejugador = &eng::newText(*c_.capas.gbotones, "", c_.perfil._W / 2, c_.geometria.ycristal - 1, 26);
     // inside the plate's inner frame, also at the top of its pulse: twelve wide letters shrink
     nombrejugador->fitWidth = 220;
     nombrejugador->name = "nombrejugador";
 }
 
 void Menu::construirCreditos() {
-    Juego& j = juego_;
-    eng::Node& g = *j.gbotones;
+    eng::Node& g = *c_.capas.gbotones;
     // The sign and the address side by side, centred together on the bottom edge.
     eng::Node& signo = eng::newText(g, "\xC2\xA9", 0, 0, 37);  // ©
-    eng::Node& web = eng::newText(g, j.promo.webcreditos, 0, 0, 18);
+    eng::Node& web = eng::newText(g, c_.promo.webcreditos, 0, 0, 18);
     const float hueco = 3;
     const float ancho = signo.contentSize().x + hueco + web.contentSize().x;
-    const float xsigno = j._W / 2 - ancho / 2 + signo.contentSize().x / 2;
-    const float xweb = j._W / 2 + ancho / 2 - web.contentSize().x / 2;
-    const float ysigno = j._H - 16, yweb = j._H - 13;
+    const float xsigno = c_.perfil._W / 2 - ancho / 2 + signo.contentSize().x / 2;
+    const float xweb = c_.perfil._W / 2 + ancho / 2 - web.contentSize().x / 2;
+    const float ysigno = c_.perfil._H - 16, yweb = c_.perfil._H - 13;
     for (auto [texto, x, y] : {std::tuple{&signo, xsigno, ysigno}, std::tuple{&web, xweb, yweb}}) {
         eng::Node& sombra = eng::newText(g, texto->text, x + 1, y + 1, texto->fontSize);
         sombra.color = {0, 0, 0, 200};
@@ -123,24 +119,23 @@ void Menu::construirCreditos() {
 }
 
 void Menu::construirBotones() {
-    Juego& j = juego_;
-    eng::Node& g = *j.gbotones;
-    const float w = j._W, esp = j.espacioentrebotones;
+    eng::Node& g = *c_.capas.gbotones;
+    const float w = c_.perfil._W, esp = c_.geometria.espacioentrebotones;
 
-    botonplay = std::make_unique<Boton>(j, g,
-                                        OpcionesBoton{.x = w / 2, .y = j.posbotones - 2, .ancho = anchobotones + 36,
-                                                      .alto = kAltoBotonPlay, .texto = j.textos[Texto::Play], .tam = 52,
+    botonplay = std::make_unique<Boton>(c_, g,
+                                        OpcionesBoton{.x = w / 2, .y = c_.geometria.posbotones - 2, .ancho = anchobotones + 36,
+                                                      .alto = kAltoBotonPlay, .texto = c_.textos[Texto::Play], .tam = 52,
                                                       .estilo = 2});
-    botontimeattack = std::make_unique<Boton>(j, g,
-                                              OpcionesBoton{.x = w / 2 - 12, .y = j.posboton2 + esp,
+    botontimeattack = std::make_unique<Boton>(c_, g,
+                                              OpcionesBoton{.x = w / 2 - 12, .y = c_.geometria.posboton2 + esp,
                                                             .ancho = anchobotones + 30, .alto = 52,
-                                                            .texto = j.textos[Texto::TimeAttack], .tam = 31});
-    botonranking = std::make_unique<Boton>(j, g,
-                                           OpcionesBoton{.x = w / 2 + 20, .y = j.posboton2 + 2 * esp - 2,
-                                                         .ancho = anchobotones, .alto = 52, .texto = j.textos[Texto::Ranking],
+                                                            .texto = c_.textos[Texto::TimeAttack], .tam = 31});
+    botonranking = std::make_unique<Boton>(c_, g,
+                                           OpcionesBoton{.x = w / 2 + 20, .y = c_.geometria.posboton2 + 2 * esp - 2,
+                                                         .ancho = anchobotones, .alto = 52, .texto = c_.textos[Texto::Ranking],
                                                          .tam = 32, .estilo = 4});
-    botonsettings = std::make_unique<Boton>(j, g,
-                                            OpcionesBoton{.x = w / 2 + 25, .y = j.posboton2 + 3 * esp + 6, .ancho = 65,
+    botonsettings = std::make_unique<Boton>(c_, g,
+                                            OpcionesBoton{.x = w / 2 + 25, .y = c_.geometria.posboton2 + 3 * esp + 6, .ancho = 65,
                                                           .alto = 44, .tam = 33, .estilo = 5,
                                                           .icono = Icono{"settings.png", 52, 52, 1, 0.95f}});
     botonsettings->capa.rotation = -4;
@@ -150,13 +145,13 @@ void Menu::construirBotones() {
     botonsettings->capa.name = "botonsettings";
 
     // The free edition has no time attack
-    if (!j.isdeluxe()) {
+    if (!c_.edicion.isdeluxe()) {
         botontimeattack->capa.visible = false;
         botonranking->capa.y -= kSubidaSinTimeAttack;
         botonsettings->capa.y -= kSubidaSinTimeAttack;
     }
     // Tall screens spread the buttons a little
-    if (j.device_alargado) {
+    if (c_.perfil.device_alargado) {
         botonplay->capa.y += 5;
         botontimeattack->capa.y += 5;
         botonranking->capa.y += 2;
@@ -171,62 +166,57 @@ void Menu::construirBotones() {
 }
 
 bool Menu::tocarPlay(const eng::TouchEvent& e) {
-    Juego& j = juego_;
     // Nothing before start-up has finished, and one run for a quick double tap.
-    if (e.phase != eng::Phase::Ended || !j.juegocargado || j.pulsoboton) return true;
-    j.botonpulsado();
-    if (j.hayVidas()) j.transicionconnubes(0.8f, 800);
-    j.play();
+    if (e.phase != eng::Phase::Ended || !c_.banderas.juegocargado || c_.sesion.pulsoboton) return true;
+    c_.acciones.botonpulsado();
+    if (c_.acciones.hayVidas()) c_.acciones.transicionconnubes(0.8f, 800);
+    c_.acciones.play();
     return true;
 }
 
 bool Menu::tocarTimeAttack(const eng::TouchEvent& e) {
-    Juego& j = juego_;
     // One race for a quick double tap, as for Play.
-    if (e.phase != eng::Phase::Ended || !j.juegocargado || j.pulsoboton) return true;
-    j.botonpulsado();
-    j.contrarreloj->empezar();
+    if (e.phase != eng::Phase::Ended || !c_.banderas.juegocargado || c_.sesion.pulsoboton) return true;
+    c_.acciones.botonpulsado();
+    c_.pantallas.contrarreloj->empezar();
     return true;
 }
 
 bool Menu::tocarRanking(const eng::TouchEvent& e) {
-    Juego& j = juego_;
     if (e.phase != eng::Phase::Ended) return true;
-    j.showfullscreenAD("Leaderboard");
+    c_.acciones.showfullscreenAD("Leaderboard");
     capa->alpha = 0;
     ocultarDespues(600);
-    j.ocultarIglesias(50);
-    j.rankingactualizado = false;
-    j.mostrarRanking();
+    c_.acciones.ocultarIglesias(50);
+    c_.banderas.rankingactualizado = false;
+    c_.acciones.mostrarRanking();
     return true;
 }
 
 bool Menu::tocarSettings(const eng::TouchEvent& e) {
-    Juego& j = juego_;
-    if (e.phase != eng::Phase::Ended || j.pulsosettings) return true;
-    j.pulsosettings = true;
-    j.crearSettings();
-    j.eng.tweens().cancelAll(*capa);
-    j.eng.to(*capa, {.alpha = 0.f}, {.time = 100});
+    if (e.phase != eng::Phase::Ended || c_.sesion.pulsosettings) return true;
+    c_.sesion.pulsosettings = true;
+    c_.acciones.crearSettings();
+    c_.eng.tweens().cancelAll(*capa);
+    c_.eng.to(*capa, {.alpha = 0.f}, {.time = 100});
     ocultarDespues(100);
-    j.ocultarIglesias(50);
-    j.eng.to(*j.objsettings->capa, {.alpha = 1.f}, {.time = 100});
+    c_.acciones.ocultarIglesias(50);
+    c_.eng.to(*c_.pantallas.objsettings->capa, {.alpha = 1.f}, {.time = 100});
     return true;
 }
 
 // The settings' Ok: the menu comes back as it was left, fading in.
 void Menu::volverDeSettings() {
-    Juego& j = juego_;
-    j.eng.timers().cancel(tmrocultar_);
-    j.eng.tweens().cancelAll(*capa);
+    c_.eng.timers().cancel(tmrocultar_);
+    c_.eng.tweens().cancelAll(*capa);
     capa->visible = true;
     capa->alpha = 0;
-    j.eng.to(*capa, {.alpha = 1.f}, {.time = 300});
+    c_.eng.to(*capa, {.alpha = 1.f}, {.time = 300});
 }
 
 // The menu stays transparent for a while and is then hidden, opaque again for its next showing.
 void Menu::ocultarDespues(int ms) {
-    auto& timers = juego_.eng.timers();
+    auto& timers = c_.eng.timers();
     timers.cancel(tmrocultar_);
     tmrocultar_ = timers.after(ms, [this] {
         capa->visible = false;
@@ -237,54 +227,52 @@ void Menu::ocultarDespues(int ms) {
 void Menu::limpiarPantalla() {
     capa->alpha = 0;
     ocultarDespues(700);
-    juego_.ocultarIglesias(55);
+    c_.acciones.ocultarIglesias(55);
 }
 
 void Menu::mostrarmenu(bool abrirVidas) {
-    Juego& j = juego_;
-    auto& timers = j.eng.timers();
-    j.fasejuego = kMenu;
-    j.partida.jugador = &j.jugadores[size_t(j.jugadorseleccionado)];
-    if (j.objstatus) j.objstatus->actualizarStatus();
+    auto& timers = c_.eng.timers();
+    c_.sesion.fasejuego = kMenu;
+    c_.sesion.partida.jugador = &c_.datos.jugadores[size_t(c_.datos.jugadorseleccionado)];
+    if (c_.pantallas.objstatus) c_.pantallas.objstatus->actualizarStatus();
     // The ranking once somebody has a score and this player has some experience
-    const bool ranking = contarjugadoresconpuntos(j) > 0 &&
-                         (j.herradurasgastadas > 0 || j.partida.jugador->bestlevel > 3);
+    const bool ranking = contarjugadoresconpuntos(c_.datos) > 0 &&
+                         (c_.datos.herradurasgastadas > 0 || c_.sesion.partida.jugador->bestlevel > 3);
     botonranking->capa.visible = ranking;
     botonsettings->capa.y = ranking ? ybotonsettings : ybotonsettings - kSubidaSinRanking;
     // A hide still pending from a moment ago must not undo this showing
     timers.cancel(tmrocultar_);
-    j.eng.tweens().cancelAll(*capa);
+    c_.eng.tweens().cancelAll(*capa);
     capa->visible = true;
     capa->alpha = 0;
-    j.eng.to(*capa, {.alpha = 1.f}, {.time = 200, .delay = 100});
-    j.mostrarIglesias();
+    c_.eng.to(*capa, {.alpha = 1.f}, {.time = 200, .delay = 100});
+    c_.acciones.mostrarIglesias();
     // Back from a run without horseshoes
-    if (abrirVidas && !j.hayVidas() && j.partida.haypuntos) j.showvidas();
+    if (abrirVidas && !c_.acciones.hayVidas() && c_.sesion.partida.haypuntos) c_.acciones.showvidas();
     timers.cancel(tmranimarnombre_);
     tmranimarnombre_ = timers.start(1000, kPulsosNombre, [this] { animarNombre(); }, capa);
 }
 
 void Menu::animarNombre() {
-    auto& tw = juego_.eng.tweens();
+    auto& tw = c_.eng.tweens();
     tw.to(*nombrejugador, {.xScale = 1.1f, .yScale = 1.1f});
     tw.to(*nombrejugador, {.xScale = 1.f, .yScale = 1.f}, {.delay = 500});
 }
 
 void Menu::aplicarTamanoNombre() {
-    nombrejugador->fontSize = tamano(Elemento::NombrePlaca, juego_.idioma);
+    nombrejugador->fontSize = tamano(Elemento::NombrePlaca, c_.datos.idioma);
 }
 
 void Menu::traducir() {
-    Juego& j = juego_;
-    const std::string& idioma = j.idioma;
+    const std::string& idioma = c_.datos.idioma;
     const std::tuple<Boton*, Texto, Elemento> etiquetas[] = {{botonplay.get(), Texto::Play, Elemento::BotonPlay},
                                                            {botontimeattack.get(), Texto::TimeAttack, Elemento::BotonTimeAttack},
                                                            {botonranking.get(), Texto::Ranking, Elemento::BotonRanking}};
     for (auto [boton, n, elemento] : etiquetas) {
-        boton->cambiarTexto(j.textos[n]);
+        boton->cambiarTexto(c_.textos[n]);
         boton->tamTextoMenos(tamano(elemento, idioma));
     }
-    if (j.jugadorseleccionado == 1 && j.jugadores[1].nombre.empty()) nombrejugador->text = j.textos[Texto::YourName];
+    if (c_.datos.jugadorseleccionado == 1 && c_.datos.jugadores[1].nombre.empty()) nombrejugador->text = c_.textos[Texto::YourName];
 }
 
 }  // namespace zelmor

@@ -6,10 +6,10 @@
 #include <memory>
 
 #include "engine/engine.hpp"
+#include "game/shell/contexto.hpp"
 
 namespace zelmor {
 
-class Juego;
 class Boton;
 class Sparkle;
 
@@ -20,7 +20,7 @@ public:
 
     // Builds the menu into `glogo` and `gbotones` and moves both into `gmenu`. The menu is
     // shown by `mostrarmenu`.
-    explicit Menu(Juego& juego);
+    explicit Menu(const Contexto& c);
     ~Menu();
     Menu(const Menu&) = delete;
     Menu& operator=(const Menu&) = delete;
@@ -59,7 +59,7 @@ private:
     bool tocarRanking(const eng::TouchEvent& e);
     bool tocarSettings(const eng::TouchEvent& e);
 
-    Juego& juego_;
+    Contexto c_;
     eng::TimerHandle tmranimarnombre_ = 0;
     eng::TimerHandle tmrocultar_ = 0;
 };

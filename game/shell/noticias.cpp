@@ -18,8 +18,8 @@ void Juego::conectarNoticias() {
     noticias.puntos.escuchar([this] { marcador->mostrarPuntos(); });
     noticias.puntos.escuchar([this] { brillos->showPlus(puntosnivel); });
     noticias.tableroCompletado.escuchar([this] { tablerocompletado(); });
-    noticias.pasoBonus.escuchar([this](int destellos) {
-        if (destellos > 0) showDestellos(destellos);
+    noticias.pasoBonus.escuchar([this](int n) {
+        if (n > 0) showDestellos(n);
     });
     noticias.pasoBonus.escuchar([this](int) { marcador->pasoBonus(); });
     noticias.tiempoAgotado.escuchar([this] { marcador->tiempoAgotado(); });

@@ -8,6 +8,11 @@
 #include "game/timeattack/timeattack.hpp"
 #include "game/promociones/promociones.hpp"
 #include "game/settings/pantallasettings.hpp"
+#include "game/logros/ventanalogros.hpp"
+#include "game/ranking/pantallaranking.hpp"
+#include "game/ui/caidaherradura.hpp"
+#include "game/ui/reintentar.hpp"
+#include "game/ui/ventanavidas.hpp"
 
 #include "game/players/editarjugador.hpp"
 #include "game/ui/aviso.hpp"

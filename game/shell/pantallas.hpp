@@ -25,6 +25,11 @@ class TimeAttack;
 class Compartir;
 class PantallaSettings;
 class Promociones;
+class PantallaRanking;
+class Logros;
+class VentanaVidas;
+class CaidaHerradura;
+class PantallaReintentar;
 
 struct Pantallas {
     Pantallas();
@@ -50,6 +55,13 @@ struct Pantallas {
     // Time attack's own run (game/timeattack) and the record and share screens (game/compartir).
     std::unique_ptr<TimeAttack> contrarreloj;
     std::unique_ptr<Compartir> compartir;
+    // The ranking and the achievements (game/ranking, game/logros), made at start-up.
+    std::unique_ptr<PantallaRanking> pantallaranking;
+    std::unique_ptr<Logros> logros;
+    // The horseshoes and the try-again credits, each while it exists.
+    std::unique_ptr<VentanaVidas> marcadorvidas;       // the lives window
+    std::unique_ptr<CaidaHerradura> caida;             // the falling horseshoe
+    std::unique_ptr<PantallaReintentar> marcadorretry;  // the try-again screen
 
     // The scenery of start-up step 4, then steps 10 to 12: builds the screens in their order,
     // then shows the menu.

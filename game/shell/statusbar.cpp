@@ -7,7 +7,6 @@
 #include "game/core/jugador.hpp"
 #include "game/core/numeros.hpp"
 #include "game/core/shownumero.hpp"
-#include "game/shell/juego.hpp"
 #include "game/shell/menu.hpp"
 
 namespace zelmor {
@@ -38,19 +37,19 @@ eng::Node& textoIzquierda(eng::Node& padre, float x, float y, float tam) {
 
 }  // namespace
 
-StatusBar::StatusBar(Juego& juego) : capa(juego.gstatusbar), juego_(juego) {
-    const float izquierda = juego.originX;  // the screen's edges: wider than 320 on wide screens
-    const float derecha = juego.originX + juego._WT;
+StatusBar::StatusBar(const Contexto& c) : capa(c.capas.gstatusbar), c_(c) {
+    const float izquierda = c_.perfil.originX;  // the screen's edges: wider than 320 on wide screens
+    const float derecha = c_.perfil.originX + c_.perfil._WT;
     const float transparenciaApagada = 80.f / 255;
 
     // The strip is a white picture that fades out at its lower edge, tinted in the class colour.
-    fondo = &eng::newImage(*capa, "mascara.png", juego._WT, kAlto);
+    fondo = &eng::newImage(*capa, "mascara.png", c_.perfil._WT, kAlto);
     fondo->anchorY = 0;
-    fondo->x = juego._W / 2;
+    fondo->x = c_.perfil._W / 2;
     fondo->y = 0;
     fondo->color = {215, 210, 215, 255};
 
-    capa->insert(*juego.gbannerstatusbar);
+    capa->insert(*c_.capas.gbannerstatusbar);
 
     botonpausa = &eng::newImage(*capa, "pausa.png", 24, 24);
     botonpausa->x = derecha - 17;
@@ -66,13 +65,13 @@ StatusBar::StatusBar(Juego& juego) : capa(juego.gstatusbar), juego_(juego) {
     por = &eng::newText(*capa, "X", izquierda + 36, kFilaVidas, 18);
     por->visible = false;
     vidas = &textoIzquierda(*capa, izquierda + 32, kFilaVidas, 26);
-    vidas->text = std::to_string(juego.vidas);
+    vidas->text = std::to_string(c_.datos.vidas);
     vidas->color = {0, 0, 0, 255};
     vidas->alpha = transparenciaApagada;
 
     nivel = &textoIzquierda(*capa, izquierda + kMargen, kFila, 20);
-    nombre = &eng::newText(*capa, "", juego._W / 2, kFila, 20);
-    clase = &eng::newText(*capa, "", juego._W / 2, kFila, 20);
+    nombre = &eng::newText(*capa, "", c_.perfil._W / 2, kFila, 20);
+    clase = &eng::newText(*capa, "", c_.perfil._W / 2, kFila, 20);
     nivel->name = "objstatus.nivel";
     nombre->name = "objstatus.nombre";
     clase->name = "objstatus.clase";
@@ -81,39 +80,38 @@ StatusBar::StatusBar(Juego& juego) : capa(juego.gstatusbar), juego_(juego) {
     bestscore->anchorX = 1;
     bestscore->align = eng::Align::Right;
 
-    sensor = &eng::newRect(*capa, juego._W / 2, kAltoToque / 2, juego._WT, kAltoToque);
+    sensor = &eng::newRect(*capa, c_.perfil._W / 2, kAltoToque / 2, c_.perfil._WT, kAltoToque);
     sensor->alpha = 0;
     sensor->hitTestable = true;
     sensor->name = "sensorstatusbar";
     sensor->onTouch = [this](eng::Node&, const eng::TouchEvent& e) {
         if (e.phase == eng::Phase::Ended) {
-            juego_.sonidoCristal();
-            juego_.hacerpausa();
+            c_.acciones.sonidoCristal();
+            c_.acciones.hacerpausa();
         }
         return true;
     };
 
     capa->visible = false;
     // The bar lives as long as the app, and so does its cross-fade, shown or not.
-    tmrtransicion_ = juego.eng.timers().every(kCadaTransicion, [this] { transicionstatus(); }, capa);
+    tmrtransicion_ = c_.eng.timers().every(kCadaTransicion, [this] { transicionstatus(); }, capa);
 }
 
 void StatusBar::actualizarStatus() {
-    Juego& j = juego_;
-    const Jugador& jugador = j.jugadores[size_t(j.jugadorseleccionado)];
-    const Estatus e = getStatus(j.startbestlevel, double(j.startbestscore), j.textos);
+    const Jugador& jugador = c_.datos.jugadores[size_t(c_.datos.jugadorseleccionado)];
+    const Estatus e = getStatus(c_.sesion.startbestlevel, double(c_.sesion.startbestscore), c_.textos);
     const int b = std::max(e.clase, 1);
-    clase->text = j.textos[tituloClase(b)];
+    clase->text = c_.textos[tituloClase(b)];
 
     const eng::Color tinta = b < 3 ? kCasiNegro : kBlanco;  // the first classes' strips are pale
     for (eng::Node* t : {nombre, bestscore, nivel, clase}) t->color = tinta;
 
     const std::string& elnombre =
-        j.jugadorseleccionado == 1 && jugador.nombre.empty() ? j.textos[Texto::YourName] : jugador.nombre;
+        c_.datos.jugadorseleccionado == 1 && jugador.nombre.empty() ? c_.textos[Texto::YourName] : jugador.nombre;
     nombre->text = elnombre;
-    if (j.menu) j.menu->nombrejugador->text = elnombre;
+    if (c_.pantallas.menu) c_.pantallas.menu->nombrejugador->text = elnombre;
 
-    if (j.timeattack) {
+    if (c_.sesion.timeattack) {
         bestscore->text = "";
         clase->text = shownumero(jugador.besttime, 2);
         clase->fontSize = 32;
@@ -121,13 +119,13 @@ void StatusBar::actualizarStatus() {
         aplicarTamanos();
         bestscore->text = presentarnumero(jugador.bestscore);
     }
-    nivel->text = j.textos[Texto::Level] + " " + std::to_string(jugador.bestlevel);
-    nivel->visible = !j.timeattack;
+    nivel->text = c_.textos[Texto::Level] + " " + std::to_string(jugador.bestlevel);
+    nivel->visible = !c_.sesion.timeattack;
 
     fondo->color = {uint8_t(e.color.r), uint8_t(e.color.g), uint8_t(e.color.b), 255};
     fondo->alpha = 250.f / 255;
 
-    const float lado = (j._WT - kAnchoCentro) / 2 - kMargen - 4;
+    const float lado = (c_.perfil._WT - kAnchoCentro) / 2 - kMargen - 4;
     caberEn(*nivel, lado);
     caberEn(*bestscore, lado);
     caberEn(*nombre, kAnchoCentro);
@@ -135,7 +133,7 @@ void StatusBar::actualizarStatus() {
 }
 
 void StatusBar::transicionstatus() {
-    auto& tw = juego_.eng.tweens();
+    auto& tw = c_.eng.tweens();
     tw.to(*nombre, {.alpha = 0.f});
     tw.to(*clase, {.alpha = 1.f});
     tw.to(*clase, {.alpha = 0.f}, {.delay = kClaseVisible});
@@ -143,7 +141,7 @@ void StatusBar::transicionstatus() {
 }
 
 void StatusBar::mostrarNombre() {
-    auto& tw = juego_.eng.tweens();
+    auto& tw = c_.eng.tweens();
     tw.cancelAll(*nombre);
     tw.cancelAll(*clase);
     nombre->alpha = 1;
@@ -151,7 +149,7 @@ void StatusBar::mostrarNombre() {
 }
 
 void StatusBar::aplicarTamanos() {
-    const std::string& idioma = juego_.idioma;
+    const std::string& idioma = c_.datos.idioma;
     nivel->fontSize = tamano(Elemento::NivelStatus, idioma);
     for (eng::Node* t : {nombre, clase}) {
         t->fontSize = tamano(Elemento::NombreStatus, idioma);

@@ -3,10 +3,10 @@
 // icon. A tap anywhere on the top of the screen pauses.
 #pragma once
 #include "engine/engine.hpp"
+#include "game/shell/contexto.hpp"
 
 namespace zelmor {
 
-class Juego;
 
 class StatusBar {
 public:
@@ -15,7 +15,7 @@ public:
 
     // Builds the bar into `gstatusbar` (with `gbannerstatusbar` moved inside it), hidden, and
     // starts the cross-fade for the life of the app.
-    explicit StatusBar(Juego& juego);
+    explicit StatusBar(const Contexto& c);
     StatusBar(const StatusBar&) = delete;
     StatusBar& operator=(const StatusBar&) = delete;
 
@@ -41,7 +41,7 @@ public:
     void aplicarTamanos();
 
 private:
-    Juego& juego_;
+    Contexto c_;
     eng::TimerHandle tmrtransicion_ = 0;
 };
 

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "game/shell/juego.hpp"
 #include "game/ui/boton.hpp"
 #include "game/ui/encajar.hpp"
 #include "game/ui/velo.hpp"
@@ -18,13 +17,13 @@ constexpr float kMargen = 22;     // above the title and below the planks
 constexpr float kEntreLineas = 18;  // between title, message and planks
 }  // namespace
 
-Aviso::Aviso(Juego& juego) : juego_(juego) {
-    const float W = juego._W, H = juego._H;
-    capa = &eng::newGroup(juego.eng.root());
+Aviso::Aviso(const Contexto& c) : c_(c) {
+    const float W = c_.perfil._W, H = c_.perfil._H;
+    capa = &eng::newGroup(c_.eng.root());
     capa->name = "aviso";
 
     // The veil darkens and takes every touch, so nothing beneath answers while the alert is up.
-    velo = &newVelo(*capa, W, H, juego._WT, {0, 0, 0, 110});
+    velo = &newVelo(*capa, W, H, c_.perfil._WT, {0, 0, 0, 110});
     velo->name = "aviso.velo";
 
     // The pause screen's panel, more opaque: here it lies over another screen, not the scenery.
@@ -39,9 +38,9 @@ Aviso::Aviso(Juego& juego) : juego_(juego) {
     mensaje->wrapWidth = kAnchoTexto;
 
     boton1 = std::make_unique<Boton>(
-        juego, *capa, OpcionesBoton{.x = W / 2 - kSeparacion, .ancho = kAnchoBoton, .alto = kAltoBoton, .estilo = 2});
+        c_, *capa, OpcionesBoton{.x = W / 2 - kSeparacion, .ancho = kAnchoBoton, .alto = kAltoBoton, .estilo = 2});
     boton2 = std::make_unique<Boton>(
-        juego, *capa, OpcionesBoton{.x = W / 2 + kSeparacion, .ancho = kAnchoBoton, .alto = kAltoBoton, .estilo = 2});
+        c_, *capa, OpcionesBoton{.x = W / 2 + kSeparacion, .ancho = kAnchoBoton, .alto = kAltoBoton, .estilo = 2});
     boton1->capa.name = "aviso.boton1";
     boton2->capa.name = "aviso.boton2";
     // A plank answers when the finger lifts over it, as every button of the game does.
@@ -55,14 +54,13 @@ Aviso::Aviso(Juego& juego) : juego_(juego) {
     };
 
     capa->visible = false;
-    juego.eng.platform().setAlertView(this);
+    c_.eng.platform().setAlertView(this);
 }
 
-Aviso::~Aviso() { juego_.eng.platform().setAlertView(nullptr); }
+Aviso::~Aviso() { c_.eng.platform().setAlertView(nullptr); }
 
 void Aviso::show(const std::string& title, const std::string& message, const std::vector<std::string>& buttons) {
-    Juego& j = juego_;
-    const float W = j._W;
+    const float W = c_.perfil._W;
     titulo->text = title;
     titulo->visible = !title.empty();
     encajar(*titulo, kAnchoTexto);
@@ -75,7 +73,7 @@ void Aviso::show(const std::string& title, const std::string& message, const std
     const float altoPlancha = 1.2f * kAltoBoton + 8;
     const float huecos = float(int(titulo->visible) + int(mensaje->visible)) * kEntreLineas;
     const float alto = std::max(140.f, 2 * kMargen + altoTitulo + altoMensaje + altoPlancha + huecos);
-    const float arriba = j._H / 2 - 20 - alto / 2;
+    const float arriba = c_.perfil._H / 2 - 20 - alto / 2;
     panel->y = arriba + alto / 2;
     panel->height = alto;
     float y = arriba + kMargen;
@@ -100,7 +98,7 @@ void Aviso::show(const std::string& title, const std::string& message, const std
         boton2->capa.y = yBotones;
     }
 
-    j.eng.root().insert(*capa);  // in front of every screen, also those built after it
+    c_.eng.root().insert(*capa);  // in front of every screen, also those built after it
     capa->visible = true;
 }
 

@@ -11,16 +11,16 @@
 
 #include "engine/alerts.hpp"
 #include "engine/node.hpp"
+#include "game/shell/contexto.hpp"
 
 namespace zelmor {
 
-class Juego;
 class Boton;
 
 class Aviso : public eng::AlertView {
 public:
     // Builds the screen in its own group, hidden, and hands it to the platform.
-    explicit Aviso(Juego& juego);
+    explicit Aviso(const Contexto& c);
     ~Aviso() override;
     Aviso(const Aviso&) = delete;
     Aviso& operator=(const Aviso&) = delete;
@@ -36,7 +36,7 @@ public:
     std::unique_ptr<Boton> boton1, boton2;  // left and right; a lone button stands in the middle
 
 private:
-    Juego& juego_;
+    Contexto c_;
 };
 
 }  // namespace zelmor

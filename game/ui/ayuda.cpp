@@ -8,7 +8,6 @@
 #include "engine/touch.hpp"
 #include "game/board/tablero.hpp"
 #include "game/i18n/tamanos.hpp"
-#include "game/shell/juego.hpp"
 #include "game/ui/pausa.hpp"
 
 namespace zelmor {
@@ -34,32 +33,30 @@ eng::Node& cuadros(eng::Node& padre, std::vector<std::string> archivos, float an
 
 }  // namespace
 
-Ayuda::Ayuda(Juego& juego) : juego_(juego) {}
+Ayuda::Ayuda(const Contexto& c) : c_(c) {}
 
 // ---- the two openers ----
 
 void Ayuda::PlayAyuda5() {
-    Juego& j = juego_;
-    if (abierta() || j.timeattack) return;
+    if (abierta() || c_.sesion.timeattack) return;
     pausarRelojes();
     crearAyuda();
-    j.play("horse.mp3");
+    c_.play("horse.mp3");
     ++mostradas5;
     gayuda3->visible = false;
     objayuda.closewindow5->alpha = 1;
     showFondoAyuda();
     gayuda5->visible = true;
-    j.juegodetenido = true;
+    c_.sesion.juegodetenido = true;
 }
 
 void Ayuda::PlayAyuda3() {
-    Juego& j = juego_;
-    if (abierta() || j.timeattack) return;
+    if (abierta() || c_.sesion.timeattack) return;
     pausarRelojes();
     crearAyuda();
     gayuda5->visible = false;
     // The background grows in; the close button comes only after eight seconds
-    auto& tw = j.eng.tweens();
+    auto& tw = c_.eng.tweens();
     eng::Node& fondo = *objayuda.fondoanimacion;
     fondo.alpha = 0;
     fondo.xScale = fondo.yScale = 1 / _ret;
@@ -67,30 +64,29 @@ void Ayuda::PlayAyuda3() {
     objayuda.closewindow3->alpha = 0;
     tw.to(*objayuda.closewindow3, {.alpha = 1.f}, {.time = 200, .delay = kCierreBloqueado});
     PlayBucleAyuda3();
-    tmrayuda3 = j.eng.timers().every(kBucle, [this] { ReiniciaBucleAyuda3(); }, gayuda);
+    tmrayuda3 = c_.eng.timers().every(kBucle, [this] { ReiniciaBucleAyuda3(); }, gayuda);
     sonidoleccion = true;
-    j.juegodetenido = true;
+    c_.sesion.juegodetenido = true;
     showFondoAyuda();
     gayuda3->visible = true;
 }
 
 // The level's clock and its stopwatch stand still while the overlay is open.
-void Ayuda::pausarRelojes() { juego_.relojes.retenerParaAyuda(); }
+void Ayuda::pausarRelojes() { c_.sesion.relojes.retenerParaAyuda(); }
 
 // ---- the overlay ----
 
 void Ayuda::crearAyuda() {
-    Juego& j = juego_;
-    const float W = j._W, H = j._H;
-    eng::Node& root = j.eng.root();
+    const float W = c_.perfil._W, H = c_.perfil._H;
+    eng::Node& root = c_.eng.root();
     gayuda = &eng::newGroup(root);
     gayuda->name = "gayuda";
     gayuda->visible = false;
-    abiertaDesde_ = j.eng.now();
+    abiertaDesde_ = c_.eng.now();
     cerrando_ = false;
 
     // the backdrop swallows every touch: the board cannot be played behind it
-    eng::Node& velo = eng::newRect(*gayuda, j.originX + j._WT / 2, H / 2, j._WT, H);
+    eng::Node& velo = eng::newRect(*gayuda, c_.perfil.originX + c_.perfil._WT / 2, H / 2, c_.perfil._WT, H);
     velo.color = {0, 0, 0, 255};
     velo.alpha = 150.f / 255;
     velo.hitTestable = true;
@@ -106,7 +102,7 @@ void Ayuda::crearAyuda() {
         cierre.name = std::string("objayuda.closewindow") + (leccion ? "3" : "5");
         cierre.hitTestable = true;
         cierre.onTouch = [this, leccion](eng::Node&, const eng::TouchEvent& e) {
-            return cerrar(e, leccion && juego_.eng.now() - abiertaDesde_ < kCierreBloqueado);
+            return cerrar(e, leccion && c_.eng.now() - abiertaDesde_ < kCierreBloqueado);
         };
         return std::pair{&g, &cierre};
     };
@@ -114,7 +110,7 @@ void Ayuda::crearAyuda() {
     // the lesson, bottom to top
     std::tie(gayuda3, objayuda.closewindow3) = burbuja("gayuda3", 320, 130, W - 55, H - 430, true);
     objayuda.fondoanimacion = &imagen(*gayuda3, "fondoanim.png", 300, 276, 0.5f, 0.5f, W / 2 - 10, H - 305);
-    objayuda.texto3 = &eng::newText(*gayuda3, j.textos[Texto::ThinkInL], W / 2 - 10, H - 400, tamano(Elemento::AyudaPista, j.idioma));
+    objayuda.texto3 = &eng::newText(*gayuda3, c_.textos[Texto::ThinkInL], W / 2 - 10, H - 400, tamano(Elemento::AyudaPista, c_.datos.idioma));
     objayuda.texto3->name = "objayuda.texto3";
     objayuda.texto3->color = {0, 0, 0, 255};
     const float escala = 0.775f;
@@ -132,7 +128,7 @@ void Ayuda::crearAyuda() {
 
     // the rule card
     std::tie(gayuda5, objayuda.closewindow5) = burbuja("gayuda5", 220, 135, W - 45, H - 337, false);
-    objayuda.texto5 = &eng::newText(*gayuda5, j.textos[Texto::HowToPlay], 35, H - 320, tamano(Elemento::AyudaRegla, j.idioma));
+    objayuda.texto5 = &eng::newText(*gayuda5, c_.textos[Texto::HowToPlay], 35, H - 320, tamano(Elemento::AyudaRegla, c_.datos.idioma));
     objayuda.texto5->name = "objayuda.texto5";
     objayuda.texto5->color = {0, 0, 0, 255};
     objayuda.texto5->alpha = 0.8f;
@@ -142,11 +138,11 @@ void Ayuda::crearAyuda() {
 }
 
 void Ayuda::showFondoAyuda() {
-    juego_.juegodetenido = true;
+    c_.sesion.juegodetenido = true;
     gayuda3->visible = false;
     gayuda->visible = true;
     gayuda->alpha = 0;
-    juego_.eng.tweens().to(*gayuda, {.alpha = 1.f}, {.time = 200});
+    c_.eng.tweens().to(*gayuda, {.alpha = 1.f}, {.time = 200});
 }
 
 // Both close buttons: on the touch's end the overlay fades out, then closes. A locked button
@@ -154,20 +150,19 @@ void Ayuda::showFondoAyuda() {
 bool Ayuda::cerrar(const eng::TouchEvent& e, bool bloqueada) {
     if (e.phase != eng::Phase::Ended || bloqueada || cerrando_) return true;
     cerrando_ = true;
-    juego_.eng.tweens().to(*gayuda, {.alpha = 0.f}, {.time = 200, .onComplete = [this] { escondeayuda(); }});
+    c_.eng.tweens().to(*gayuda, {.alpha = 0.f}, {.time = 200, .onComplete = [this] { escondeayuda(); }});
     return true;
 }
 
 void Ayuda::escondeayuda() {
-    Juego& j = juego_;
     if (!abierta()) return;
-    j._tmrayudaactivo = true;
+    c_.sesion._tmrayudaactivo = true;
     // A paused level stays halted, and its pause releases the clock when it resumes
-    if (!j.estaenpausa) j.juegodetenido = false;
+    if (!c_.sesion.estaenpausa) c_.sesion.juegodetenido = false;
     sonidoleccion = false;
-    j.eng.timers().cancel(tmrayuda3);
+    c_.eng.timers().cancel(tmrayuda3);
     tmrayuda3 = 0;
-    j.relojes.soltarAyuda();
+    c_.sesion.relojes.soltarAyuda();
     borrarAyuda();
 }
 
@@ -175,21 +170,20 @@ void Ayuda::borrarAyuda() {
     if (gayuda) gayuda->removeSelf();  // the lesson's timeline stops with its pictures
     gayuda = gayuda3 = gayuda5 = nullptr;
     objayuda = {};
-    juego_.eng.timers().cancel(tmrayuda3);
+    c_.eng.timers().cancel(tmrayuda3);
     tmrayuda3 = 0;
 }
 
 // ---- the lesson's loop ----
 
 void Ayuda::ReiniciaBucleAyuda3() {
-    if (juego_.juegodetenido && abierta()) PlayBucleAyuda3();
+    if (c_.sesion.juegodetenido && abierta()) PlayBucleAyuda3();
 }
 
 void Ayuda::PlayBucleAyuda3() {
-    Juego& j = juego_;
-    auto& tw = j.eng.tweens();
+    auto& tw = c_.eng.tweens();
     ObjAyuda& o = objayuda;
-    const float W = j._W, H = j._H;
+    const float W = c_.perfil._W, H = c_.perfil._H;
     const eng::Props reposo{.x = W / 2 + 130, .y = H - 195};
     eng::Node& mano = *o.mano3;
     for (eng::Node* n : {o.animacion3, o.elanim3, o.el1, o.el3}) n->alpha = 0;
@@ -234,9 +228,9 @@ void Ayuda::PlayBucleAyuda3() {
 }
 
 void Ayuda::sonidoPaso() {
-    if (!sonidoleccion || !juego_.juegodetenido) return;
-    juego_.play("mov.mp3");
-    juego_.sonidoCristal();
+    if (!sonidoleccion || !c_.sesion.juegodetenido) return;
+    c_.play("mov.mp3");
+    c_.acciones.sonidoCristal();
 }
 
 void Ayuda::nextmovimiento(eng::Node& forma) {
@@ -260,19 +254,4 @@ void Ayuda::nextAyuda3() {
 }
 
 // ---- what the run calls ----
-
-void Juego::PlayAyuda5() { ayuda->PlayAyuda5(); }
-
-void Juego::mostrarayuda3() {
-    if (timeattack) return;
-    ocultaayuda();
-    ayuda->PlayAyuda3();
-    play("horse.mp3");
-    ayuda3mostrada = true;
-}
-
-void Juego::ayudaconflechas() {
-    if (!juegodetenido && tablero1) tablero1->mostrarflechas();
-}
-
 }  // namespace zelmor

@@ -7,14 +7,14 @@
 
 #include "engine/node.hpp"
 #include "engine/timers.hpp"
+#include "game/shell/contexto.hpp"
 
 namespace zelmor {
 
-class Juego;
 
 class Ayuda {
 public:
-    explicit Ayuda(Juego& juego);
+    explicit Ayuda(const Contexto& c);
     Ayuda(const Ayuda&) = delete;
     Ayuda& operator=(const Ayuda&) = delete;
 
@@ -57,7 +57,7 @@ private:
     void sonidoPaso();
     bool cerrar(const eng::TouchEvent& e, bool bloqueada);
 
-    Juego& juego_;
+    Contexto c_;
     eng::TimerHandle tmrayuda3 = 0;
     int64_t abiertaDesde_ = 0;
     bool cerrando_ = false;

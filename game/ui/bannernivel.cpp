@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "game/shell/juego.hpp"
 #include "game/ui/efectos.hpp"
 
 namespace zelmor {
@@ -17,7 +16,7 @@ float tamanoEtiquetaClase(const std::string& nombre) {
     return 46;
 }
 
-BannerNivel::BannerNivel(Juego& juego, eng::Node& padre, int clase, int modo) : capa(eng::newGroup(padre)) {
+BannerNivel::BannerNivel(const Contexto& c, eng::Node& padre, int clase, int modo) : capa(eng::newGroup(padre)) {
     clase = std::clamp(clase, 0, 8);
     const int b = std::max(clase, 1);
     const std::string archivo = "bannerlevel" + std::to_string(b) + ".png";
@@ -30,26 +29,26 @@ BannerNivel::BannerNivel(Juego& juego, eng::Node& padre, int clase, int modo) : 
         imagen->xScale = 0.5f;
         imagen->yScale = 0.45f;
     }
-    const std::string& nombre = juego.textos[tituloClase(clase)];
+    const std::string& nombre = c.textos[tituloClase(clase)];
     etiqueta = &eng::newText(capa, nombre, 0, modo == kInvertido ? 50 : -48, tamanoEtiquetaClase(nombre));
     if (modo == kInvertido) imagen->rotation = 180;
     etiqueta->color = b > 2 ? eng::Color{255, 255, 255, 255} : eng::Color{0, 0, 0, 255};
     imagen->visible = etiqueta->visible = clase != 0;
 }
 
-BannersNivel::BannersNivel(Juego& juego, eng::Node& padre, int claseanterior, int clasenueva, int modo)
-    : capa(eng::newGroup(padre)), juego_(juego) {
-    anterior = std::make_unique<BannerNivel>(juego, capa, claseanterior, modo);
-    nueva = std::make_unique<BannerNivel>(juego, capa, clasenueva, modo);
+BannersNivel::BannersNivel(const Contexto& c, eng::Node& padre, int claseanterior, int clasenueva, int modo)
+    : capa(eng::newGroup(padre)), c_(c) {
+    anterior = std::make_unique<BannerNivel>(c_, capa, claseanterior, modo);
+    nueva = std::make_unique<BannerNivel>(c_, capa, clasenueva, modo);
     nueva->capa.alpha = 0;
 }
 
 void BannersNivel::subir(float x, float y) {
-    juego_.eng.to(anterior->capa, {.alpha = 0.f}, {.time = 1000, .delay = 2000});
-    juego_.eng.to(nueva->capa, {.alpha = 1.f}, {.time = 2000});
-    juego_.play("arpa1.mp3");
+    c_.eng.to(anterior->capa, {.alpha = 0.f}, {.time = 1000, .delay = 2000});
+    c_.eng.to(nueva->capa, {.alpha = 1.f}, {.time = 2000});
+    c_.play("arpa1.mp3");
     // glints all along the banner, just above its middle
-    if (juego_.destellos) juego_.destellos->showdestellosenarea(x, y - 30, 300, 20);
+    if (c_.pantallas.destellos) c_.pantallas.destellos->showdestellosenarea(x, y - 30, 300, 20);
 }
 
 }  // namespace zelmor

@@ -5,10 +5,10 @@
 #include <memory>
 
 #include "engine/node.hpp"
+#include "game/shell/contexto.hpp"
 
 namespace zelmor {
 
-class Juego;
 
 class BannerNivel {
 public:
@@ -16,7 +16,7 @@ public:
 
     // `clase` 0..8 (above 8 counts as 8; 0 shows nothing). kInvertido turns the pennant upside
     // down; kMiniatura draws the same size from the small picture.
-    BannerNivel(Juego& juego, eng::Node& padre, int clase, int modo = kNormal);
+    BannerNivel(const Contexto& c, eng::Node& padre, int clase, int modo = kNormal);
     BannerNivel(const BannerNivel&) = delete;
     BannerNivel& operator=(const BannerNivel&) = delete;
 
@@ -31,7 +31,7 @@ float tamanoEtiquetaClase(const std::string& nombre);
 
 class BannersNivel {
 public:
-    BannersNivel(Juego& juego, eng::Node& padre, int claseanterior, int clasenueva, int modo = BannerNivel::kNormal);
+    BannersNivel(const Contexto& c, eng::Node& padre, int claseanterior, int clasenueva, int modo = BannerNivel::kNormal);
     BannersNivel(const BannersNivel&) = delete;
     BannersNivel& operator=(const BannersNivel&) = delete;
 
@@ -43,7 +43,7 @@ public:
     void subir(float x, float y);
 
 private:
-    Juego& juego_;
+    Contexto c_;
 };
 
 }  // namespace zelmor

@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "game/board/tablero.hpp"
-#include "game/shell/juego.hpp"
 
 namespace zelmor {
 
@@ -23,24 +22,23 @@ void siguiente(int& cursor, int tamano) { cursor = cursor % tamano + 1; }
 
 // ---- glints ----
 
-Destellos::Destellos(Juego& juego) : juego_(juego), motor_(juego.eng) {
+Destellos::Destellos(const Contexto& c) : c_(c), motor_(c_.eng) {
     for (Destello& d : destellos) {
-        d.blanco = &transparente(eng::newImage(*juego.gdestellos, "destelloblanco.png", 10, 10));
-        d.color = &transparente(eng::newImage(*juego.gdestellos, "destello.png", 10, 10));
+        d.blanco = &transparente(eng::newImage(*c_.capas.gdestellos, "destelloblanco.png", 10, 10));
+        d.color = &transparente(eng::newImage(*c_.capas.gdestellos, "destello.png", 10, 10));
     }
 }
 
 Destellos::~Destellos() { motor_.timers().cancel(tmrdestellos); }
 
 void Destellos::showDestello(float x, float y) {
-    Juego& j = juego_;
-    const float s = float(j.random(5, 20));
-    const float k = float(j.random(-5, 5)) / 10;
-    const float sx = j.random(1, 2) == 1 ? -1.f : 1.f;
-    const float sy = j.random(1, 2) == 1 ? -1.f : 1.f;
-    const float dx = sx * float(j.random(30, 150));
-    const float dy = sy * float(j.random(30, 150));
-    const float t = float(j.random(0, 90));
+    const float s = float(c_.random(5, 20));
+    const float k = float(c_.random(-5, 5)) / 10;
+    const float sx = c_.random(1, 2) == 1 ? -1.f : 1.f;
+    const float sy = c_.random(1, 2) == 1 ? -1.f : 1.f;
+    const float dx = sx * float(c_.random(30, 150));
+    const float dy = sy * float(c_.random(30, 150));
+    const float t = float(c_.random(0, 90));
 
     Destello& d = destellos[size_t(cursor - 1)];
     for (eng::Node* n : {d.blanco, d.color}) {
@@ -52,8 +50,8 @@ void Destellos::showDestello(float x, float y) {
         n->xScale = n->yScale = 1;
         n->rotation = 0;
     }
-    d.blanco->xScale = d.blanco->yScale = float(j.random(15, 30)) / 10;
-    d.blanco->alpha = float(j.random(5, 10)) / 10;
+    d.blanco->xScale = d.blanco->yScale = float(c_.random(15, 30)) / 10;
+    d.blanco->alpha = float(c_.random(5, 10)) / 10;
     // The further right the glint starts, the more it drifts up or down: k times x.
     const eng::Props fin{.x = x + dx, .y = y + dy + k * x, .xScale = 0.2f, .yScale = 0.2f, .rotation = t * sx, .alpha = 0.f};
     for (eng::Node* n : {d.blanco, d.color}) motor_.to(*n, fin, {.time = kVueloDestello});
@@ -67,29 +65,28 @@ void Destellos::rafaga(int ms, int veces, std::function<void()> fn) {
 }
 
 void Destellos::showDestellos(int n) {
-    juego_.sonidoCristal();
+    c_.acciones.sonidoCristal();
     rafaga(20, n, [this] { showDestelloenMarcador(); });
 }
 
-void Destellos::showDestelloenMarcador() { showDestello(juego_._W - 50, 65); }
+void Destellos::showDestelloenMarcador() { showDestello(c_.perfil._W - 50, 65); }
 
 void Destellos::showdestellosenstatusbar() {
-    juego_.play("arpa3.mp3");
+    c_.play("arpa3.mp3");
     rafaga(50, 30, [this] {
-        const int W = int(juego_._W);
-        for (int i = 0; i < 2; ++i) showDestello(float(juego_.random(10, W - 10)), 0);
+        const int W = int(c_.perfil._W);
+        for (int i = 0; i < 2; ++i) showDestello(float(c_.random(10, W - 10)), 0);
     });
 }
 
 void Destellos::showdestellosenCompartir() {
-    juego_.play("arpa3.mp3");
+    c_.play("arpa3.mp3");
     rafaga(30, 100, [this] {
-        Juego& j = juego_;
-        const int W = int(j._W), H = int(j._H);
-        const float y = j.random(1, 2) == 1 ? 0.f : float(H);
-        showDestello(float(j.random(5, W - 5)), y);
-        const float x = j.random(1, 2) == 1 ? 0.f : float(W);
-        showDestello(x, float(j.random(5, H - 5)));
+        const int W = int(c_.perfil._W), H = int(c_.perfil._H);
+        const float y = c_.random(1, 2) == 1 ? 0.f : float(H);
+        showDestello(float(c_.random(5, W - 5)), y);
+        const float x = c_.random(1, 2) == 1 ? 0.f : float(W);
+        showDestello(x, float(c_.random(5, H - 5)));
     });
 }
 
@@ -97,8 +94,8 @@ void Destellos::showdestellosenarea(float x, float y, float dx, float dy) {
     const int x0 = int(x - dx), x1 = int(x + dx), y0 = int(y - dy), y1 = int(y + dy);
     rafaga(30, 80, [this, x0, x1, y0, y1] {
         for (int i = 0; i < 2; ++i) {
-            const int px = juego_.random(x0, x1);
-            showDestello(float(px), float(juego_.random(y0, y1)));
+            const int px = c_.random(x0, x1);
+            showDestello(float(px), float(c_.random(y0, y1)));
         }
     });
 }
@@ -108,22 +105,22 @@ void Destellos::showdestellosenLogros(int k) {
     const int y = k == 1 ? 145 : k == 3 ? 345 : 245;
     rafaga(50, 20, [this, y] {
         for (int i = 0; i < 2; ++i) {
-            const int px = juego_.random(70 - 10, 70 + 10);
-            showDestello(float(px), float(juego_.random(y - 10, y + 10)));
+            const int px = c_.random(70 - 10, 70 + 10);
+            showDestello(float(px), float(c_.random(y - 10, y + 10)));
         }
     });
 }
 
 // ---- glows and pop-ups ----
 
-Brillos::Brillos(Juego& juego) : juego_(juego), motor_(juego.eng) {
-    for (eng::Node*& b : brillos) b = &transparente(eng::newImage(*juego.gbrillos, "cuadro0.png", 300, 300));
-    for (eng::Node*& b : brillosr) b = &transparente(eng::newImage(*juego.gbrillosr, "cuadrofallo.png", 300, 300));
+Brillos::Brillos(const Contexto& c) : c_(c), motor_(c_.eng) {
+    for (eng::Node*& b : brillos) b = &transparente(eng::newImage(*c_.capas.gbrillos, "cuadro0.png", 300, 300));
+    for (eng::Node*& b : brillosr) b = &transparente(eng::newImage(*c_.capas.gbrillosr, "cuadrofallo.png", 300, 300));
     for (Plus& p : plus) {
-        p.sombra = &transparente(eng::newText(*juego.gplus, "", 0, 0, _sizetiempo));
+        p.sombra = &transparente(eng::newText(*c_.capas.gplus, "", 0, 0, _sizetiempo));
         p.sombra->color = {0, 0, 0, 200};
-        p.texto = &transparente(eng::newText(*juego.gplus, "", 0, 0, _sizetiempo));
-        p.brillo = &transparente(eng::newText(*juego.gplus, "", 0, 0, _sizepuntos));
+        p.texto = &transparente(eng::newText(*c_.capas.gplus, "", 0, 0, _sizetiempo));
+        p.brillo = &transparente(eng::newText(*c_.capas.gplus, "", 0, 0, _sizepuntos));
         p.brillo->color = {255, 255, 204, 255};
     }
     celdas_.reserve(128);  // the biggest board has 100 cells
@@ -132,7 +129,7 @@ Brillos::Brillos(Juego& juego) : juego_(juego), motor_(juego.eng) {
 Brillos::~Brillos() { motor_.timers().cancel(tmrceldas_); }
 
 void Brillos::brillo(eng::Node& n, float x, float y, float alpha, int retraso, int duracion) {
-    const float lado = juego_.tablero1->tamanocuadro;
+    const float lado = c_.pantallas.tablero1->tamanocuadro;
     motor_.tweens().cancelAll(n);
     n.width = n.height = lado;
     n.x = x;
@@ -143,24 +140,24 @@ void Brillos::brillo(eng::Node& n, float x, float y, float alpha, int retraso, i
 }
 
 void Brillos::showBrillo() {
-    if (!juego_.tablero1 || !juego_.tablero1->caballero1) return;
-    const Tablero& t = *juego_.tablero1;
+    if (!c_.pantallas.tablero1 || !c_.pantallas.tablero1->caballero1) return;
+    const Tablero& t = *c_.pantallas.tablero1;
     const float mitad = t.tamanocuadro / 2;
     brillo(*brillos[size_t(cursorbrillos - 1)], t.caballero1->x + mitad, t.caballero1->y + mitad, 0.8f, 200, 300);
     siguiente(cursorbrillos, _maxbrillos);
 }
 
 void Brillos::showBrilloError() {
-    if (!juego_.tablero1) return;
-    const Tablero& t = *juego_.tablero1;
+    if (!c_.pantallas.tablero1) return;
+    const Tablero& t = *c_.pantallas.tablero1;
     const float mitad = t.tamanocuadro / 2;
     brillo(*brillosr[size_t(cursorbrillosr - 1)], t.xError + mitad, t.yError + mitad, 0.5f, 50, 100);
     siguiente(cursorbrillosr, _maxbrillosr);
 }
 
 void Brillos::brillacelda(int fila, int columna) {
-    if (juego_.juegodetenido || !juego_.tablero1) return;
-    const Tablero& t = *juego_.tablero1;
+    if (c_.sesion.juegodetenido || !c_.pantallas.tablero1) return;
+    const Tablero& t = *c_.pantallas.tablero1;
     const float lado = t.tamanocuadro;
     const float x = t.xinicio + 2 + float(columna) * lado - lado / 2;
     const float y = t.yinicio + 2 + float(fila - 1) * lado + lado / 2;
@@ -169,8 +166,8 @@ void Brillos::brillacelda(int fila, int columna) {
 }
 
 void Brillos::BrillaTablero(int k) {
-    if (!juego_.tablero1) return;
-    const Tablero& t = *juego_.tablero1;
+    if (!c_.pantallas.tablero1) return;
+    const Tablero& t = *c_.pantallas.tablero1;
     // A sequence still sweeping gives way to the new one, which reuses its list.
     motor_.timers().cancel(tmrceldas_);
     celdas_.clear();
@@ -186,7 +183,7 @@ void Brillos::BrillaTablero(int k) {
         const auto [fila, columna] = celdas_[siguiente_++];
         brillacelda(fila, columna);
     });
-    juego_.relojes.tmrbrilloceldas = tmrceldas_;
+    c_.sesion.relojes.tmrbrilloceldas = tmrceldas_;
 }
 
 float Brillos::escalaPlus(int columnas) { return std::max(0.3f, 0.6f - float(columnas - 3) * 0.08f); }
@@ -194,8 +191,8 @@ float Brillos::escalaPlus(int columnas) { return std::max(0.3f, 0.6f - float(col
 int Brillos::duracionPlus(int nivel) { return 900 + (nivel < 5 ? (5 - nivel) * 100 : 0); }
 
 void Brillos::showPlus(const std::string& texto) {
-    if (!juego_.tablero1 || !juego_.tablero1->caballero1) return;
-    const Tablero& t = *juego_.tablero1;
+    if (!c_.pantallas.tablero1 || !c_.pantallas.tablero1->caballero1) return;
+    const Tablero& t = *c_.pantallas.tablero1;
     const float lado = t.tamanocuadro;
     const float x = t.caballero1->x + lado / 2;
     const float y = t.caballero1->y - lado / 3.5f;
@@ -232,11 +229,4 @@ void Brillos::showPlus(const std::string& texto) {
 }
 
 // The game's effect calls.
-void Juego::showBrillo() { if (brillos) brillos->showBrillo(); }
-void Juego::BrillaTablero(int k) { if (brillos) brillos->BrillaTablero(k); }
-void Juego::showDestellos(int n) {
-    if (destellos) destellos->showDestellos(n);
-    else sonidoCristal();
-}
-
 }  // namespace zelmor

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "engine/engine.hpp"
+#include "game/shell/contexto.hpp"
 
 namespace zelmor {
 
-class Juego;
 
 // The glint pool (`creaDestellos`, in `gdestellos`) and the bursts drawn from it.
 class Destellos {
@@ -24,7 +24,7 @@ public:
         eng::Node* color = nullptr;
     };
 
-    explicit Destellos(Juego& juego);
+    explicit Destellos(const Contexto& c);
     ~Destellos();
     Destellos(const Destellos&) = delete;
     Destellos& operator=(const Destellos&) = delete;
@@ -43,7 +43,7 @@ public:
 
 private:
     void rafaga(int ms, int veces, std::function<void()> fn);
-    Juego& juego_;
+    Contexto c_;
     eng::Engine& motor_;
 };
 
@@ -64,7 +64,7 @@ public:
         eng::Node* brillo = nullptr;
     };
 
-    explicit Brillos(Juego& juego);
+    explicit Brillos(const Contexto& c);
     ~Brillos();
     Brillos(const Brillos&) = delete;
     Brillos& operator=(const Brillos&) = delete;
@@ -86,7 +86,7 @@ public:
 
 private:
     void brillo(eng::Node& n, float x, float y, float alpha, int retraso, int duracion);
-    Juego& juego_;
+    Contexto c_;
     eng::Engine& motor_;
     // The cells of the running sequence and the next one to glow.
     std::vector<std::array<int, 2>> celdas_;

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "game/shell/juego.hpp"
 
 namespace zelmor {
 
@@ -39,8 +38,8 @@ void rayo(eng::Node& grupo, float w, float alto, float giro, eng::Color color) {
 }
 }  // namespace
 
-Felicidades::Felicidades(Juego& juego, eng::Node& padre, float x, float y, float opacidad)
-    : capa(eng::newGroup(padre)), juego_(juego), motor_(juego.eng) {
+Felicidades::Felicidades(const Contexto& contexto, eng::Node& padre, float x, float y, float opacidad)
+    : capa(eng::newGroup(padre)), c_(contexto), motor_(c_.eng) {
     capa.name = "felicidades";
     capa.x = x;
     capa.y = y;
@@ -55,7 +54,7 @@ Felicidades::Felicidades(Juego& juego, eng::Node& padre, float x, float y, float
         r.pasogiro = c.pasogiro;
         r.capa->alpha = c.alpha;
         const eng::Color amarillo{255, 255, 0, uint8_t(c.alpha * 255 + 0.5f)};
-        for (int i = 0; i < c.rayos; ++i) rayo(*r.capa, c.mitad, juego._H, c.entre * float(i) + c.desfase, amarillo);
+        for (int i = 0; i < c.rayos; ++i) rayo(*r.capa, c.mitad, c_.perfil._H, c.entre * float(i) + c.desfase, amarillo);
     }
     moverRayos();
 }
@@ -80,7 +79,7 @@ void Felicidades::paso() {
         r.giro += r.pasogiro;
     }
     for (Rayos& r : rayos) {
-        if (juego_.random(1, 2) == 1) {
+        if (c_.random(1, 2) == 1) {
             if (r.alpha - kPasoAlpha >= kAlphaMin - 1e-4f) r.alpha -= kPasoAlpha;
         } else {
             r.alpha = std::min(kAlphaMax, r.alpha + kPasoAlpha);

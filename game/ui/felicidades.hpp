@@ -5,10 +5,10 @@
 #include <array>
 
 #include "engine/engine.hpp"
+#include "game/shell/contexto.hpp"
 
 namespace zelmor {
 
-class Juego;
 
 class Felicidades {
 public:
@@ -23,7 +23,7 @@ public:
     };
 
     // `newFelicidades`: the sets in a group of `padre` placed at (x, y) at `opacidad`, turning.
-    Felicidades(Juego& juego, eng::Node& padre, float x, float y, float opacidad);
+    Felicidades(const Contexto& c, eng::Node& padre, float x, float y, float opacidad);
     ~Felicidades();
     Felicidades(const Felicidades&) = delete;
     Felicidades& operator=(const Felicidades&) = delete;
@@ -38,7 +38,7 @@ public:
     void paso();  // one step; the timer calls it
 
 private:
-    Juego& juego_;
+    Contexto c_;
     eng::Engine& motor_;
     eng::TimerHandle tmr_ = 0;
 };

@@ -2,7 +2,6 @@
 // the 45-second cycle of sea, gull and bird sounds, and the camera-like poses.
 #include "game/ui/fondo.hpp"
 
-#include "game/shell/juego.hpp"
 
 namespace zelmor {
 
@@ -25,18 +24,18 @@ void escalar(eng::Node& n, float sx, float sy) {
 }
 }  // namespace
 
-Fondo::Fondo(Juego& juego, eng::Node& padre) : capa(eng::newGroup(padre)), juego_(juego), motor_(juego.eng) {
-    const float W = juego._W, H = juego._H;
-    const bool alto = juego.device_alargado;
+Fondo::Fondo(const Contexto& c, eng::Node& padre) : capa(eng::newGroup(padre)), c_(c), motor_(c_.eng) {
+    const float W = c_.perfil._W, H = c_.perfil._H;
+    const bool alto = c_.perfil.device_alargado;
     capa.name = "fondo1";
 
     // Sky, rainbow, sea and clouds
     capacielo = &eng::newGroup(capa);
-    cielo = &imagen(*capacielo, "cielo.png", juego._WT, H, W / 2, H / 2);
+    cielo = &imagen(*capacielo, "cielo.png", c_.perfil._WT, H, W / 2, H / 2);
     arcoiris = &imagen(*capacielo, "arcoiris.png", 452, 450, 220, alto ? 230 : 200);
     escalar(*arcoiris, 1.19f, alto ? 1.1f : 1.07f);
     arcoiris->alpha = alphaarcoiris;
-    mar = &imagen(*capacielo, "mar.png", juego._WT + 50, 120, W / 2, H - 90);
+    mar = &imagen(*capacielo, "mar.png", c_.perfil._WT + 50, 120, W / 2, H - 90);
     mar->anchorY = 0;
     struct Inicio {
         const char* archivo;
@@ -48,7 +47,7 @@ Fondo::Fondo(Juego& juego, eng::Node& padre) : capa(eng::newGroup(padre)), juego
         {"nube2.png", 350, 250, 0.7f, 0.8f, 0.6f, 900},
         {"nube1.png", 10, 200, 0.7f, 0.9f, 0.8f, 1200},
     };
-    const float derecha = juego.originX + juego._WT;
+    const float derecha = c_.perfil.originX + c_.perfil._WT;
     for (size_t i = 0; i < nubes.size(); ++i) {
         const Inicio& d = inicios[i];
         eng::Node& n = imagen(*capacielo, d.archivo, 500, 222, d.x, d.y);
@@ -92,14 +91,14 @@ Fondo::~Fondo() {
 void Fondo::moverNubes() {
     for (Nube& n : nubes) n.imagen->x -= n.deriva;
 
-    const int r = juego_.random(1, 10);
-    if (r == 1 && alphaarcoiris - kPasoArcoiris >= juego_._minimoalphaarcoiris - kHolgura)
+    const int r = c_.random(1, 10);
+    if (r == 1 && alphaarcoiris - kPasoArcoiris >= c_.sesion._minimoalphaarcoiris - kHolgura)
         alphaarcoiris -= kPasoArcoiris;
-    else if (r == 2 && alphaarcoiris + kPasoArcoiris <= juego_._maximoalphaarcoiris + kHolgura)
+    else if (r == 2 && alphaarcoiris + kPasoArcoiris <= c_.sesion._maximoalphaarcoiris + kHolgura)
         alphaarcoiris += kPasoArcoiris;
     arcoiris->alpha = alphaarcoiris;
 
-    const float derecha = juego_.originX + juego_._WT;
+    const float derecha = c_.perfil.originX + c_.perfil._WT;
     for (Nube& n : nubes) {
         eng::Node& img = *n.imagen;
         if (img.x < kSalidaNubes) img.x = n.reentrada;
@@ -109,19 +108,19 @@ void Fondo::moverNubes() {
 
 void Fondo::sonidos() {
     const int c = contadorsonidos;
-    if (c == 0 || c == 8 || c == 21) juego_.play(sonidomar);
-    if (c == 30 && oirgaviotas) juego_.play(sonidomar);
-    if (c == 35 && oirgaviotas && juego_.random(1, 4) == 4) juego_.play(pajaros2);
+    if (c == 0 || c == 8 || c == 21) c_.play(sonidomar);
+    if (c == 30 && oirgaviotas) c_.play(sonidomar);
+    if (c == 35 && oirgaviotas && c_.random(1, 4) == 4) c_.play(pajaros2);
     if (c == 3 || c == 26) {
-        const int a = juego_.random(1, 3);
-        const int b = juego_.random(1, 4);
+        const int a = c_.random(1, 3);
+        const int b = c_.random(1, 4);
         if (oirgaviotas) {
-            if (a == 1) juego_.play(gaviotas);
-            if (b == 1) juego_.play(pajaros1);
-            else if (b == 2) juego_.play(pajaros2);
+            if (a == 1) c_.play(gaviotas);
+            if (b == 1) c_.play(pajaros1);
+            else if (b == 2) c_.play(pajaros2);
         } else if (b == 1) {
             // a level in play hears only the far gulls, now and then
-            juego_.play(gaviotas);
+            c_.play(gaviotas);
         }
     }
     contadorsonidos = (c + 1) % kPasosCiclo;
@@ -138,15 +137,15 @@ void Fondo::moverA(eng::Node& n, const eng::Props& p, int ms) {
 }
 
 void Fondo::mostrarIglesias() {
-    const bool alto = juego_.device_alargado;
+    const bool alto = c_.perfil.device_alargado;
     const float escala = alto ? 1.42f : 1.32f;
     moverA(*capaiglesias, {.x = alto ? -57.f : -40.f, .y = alto ? -235.f : -150.f, .xScale = escala, .yScale = escala}, 600);
-    moverA(*mar, {.y = juego_._H - 90 - (alto ? 10.f : 0.f)}, 600);
+    moverA(*mar, {.y = c_.perfil._H - 90 - (alto ? 10.f : 0.f)}, 600);
     moverA(*capaterraza, {.alpha = 0.f}, 200);
 }
 
 void Fondo::segundonivel() {
-    const float W = juego_._W, H = juego_._H, origen = juego_.originX;
+    const float W = c_.perfil._W, H = c_.perfil._H, origen = c_.perfil.originX;
     moverA(*capaiglesias, {.x = -200.f, .y = -380.f, .xScale = 2.5f, .yScale = 2.5f}, 1000);
 
     // The terrace group dips out and comes back with its pieces in their near places.
@@ -161,13 +160,13 @@ void Fondo::segundonivel() {
     moverA(*bugambilia4, {.x = W - 100, .y = H + 115, .xScale = 1.3f, .yScale = 1.3f}, 500);
     moverA(*bugambilia5, {.y = H + 85, .xScale = 1.3f, .yScale = 1.3f}, 500);
     float y = origen < 0 ? H - 2 * origen : H + 45;
-    if (juego_.iPad) y = H + 60;
+    if (c_.perfil.iPad) y = H + 60;
     moverA(*terraza, {.x = 80 + origen, .y = y, .xScale = 1.f, .yScale = 1.f}, 500);
 }
 
 void Fondo::ocultarIglesias(int d) {
-    const float W = juego_._W, H = juego_._H;
-    moverA(*mar, {.y = juego_.device_alargado ? H - 80 : H - 90 + float(d)}, 1000);
+    const float W = c_.perfil._W, H = c_.perfil._H;
+    moverA(*mar, {.y = c_.perfil.device_alargado ? H - 80 : H - 90 + float(d)}, 1000);
     moverA(*capaiglesias, {.x = -200.f, .y = 100 - H, .xScale = 2.5f, .yScale = 2.5f}, 1000);
 
     // Rearranged while transparent, then faded in.
@@ -193,14 +192,14 @@ void Fondo::ocultarIglesias(int d) {
     } else {
         terraza->visible = true;
         escalar(*terraza, 1, 1);
-        terraza->x = 70 + juego_.originX;
+        terraza->x = 70 + c_.perfil.originX;
         terraza->y = H + 37;
         bugambilia4->visible = false;
     }
 }
 
 void Fondo::primernivel() {
-    moverA(*capaiglesias, {.x = juego_.iPad ? 20.f : -10.f, .y = 67 - juego_._H, .xScale = 1.9f, .yScale = 1.9f}, 1000);
+    moverA(*capaiglesias, {.x = c_.perfil.iPad ? 20.f : -10.f, .y = 67 - c_.perfil._H, .xScale = 1.9f, .yScale = 1.9f}, 1000);
     motor_.tweens().cancelAll(*capaterraza);
     capaterraza->visible = false;
     terraza->visible = false;
@@ -208,9 +207,4 @@ void Fondo::primernivel() {
 }
 
 // The game's scenery calls.
-void Juego::mostrarIglesias() { if (fondo1) fondo1->mostrarIglesias(); }
-void Juego::segundonivel() { if (fondo1) fondo1->segundonivel(); }
-void Juego::ocultarIglesias(int d) { if (fondo1) fondo1->ocultarIglesias(d); }
-void Juego::escuhargaviotas(int f) { if (fondo1) fondo1->escuhargaviotas(f); }
-
 }  // namespace zelmor

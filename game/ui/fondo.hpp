@@ -6,10 +6,10 @@
 #include <string>
 
 #include "engine/engine.hpp"
+#include "game/shell/contexto.hpp"
 
 namespace zelmor {
 
-class Juego;
 
 class Fondo {
 public:
@@ -26,7 +26,7 @@ public:
     };
 
     // `new`: the four groups into `padre` (the layer `gfondo`), and the two timers started.
-    Fondo(Juego& juego, eng::Node& padre);
+    Fondo(const Contexto& c, eng::Node& padre);
     ~Fondo();
     Fondo(const Fondo&) = delete;
     Fondo& operator=(const Fondo&) = delete;
@@ -77,7 +77,7 @@ public:
 
 private:
     void moverA(eng::Node& n, const eng::Props& p, int ms);
-    Juego& juego_;
+    Contexto c_;
     eng::Engine& motor_;  // held apart: at exit the game's own members go before its screens
     eng::TimerHandle tmrnubes_ = 0, tmrsonidos_ = 0;
 };

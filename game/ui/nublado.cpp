@@ -4,7 +4,6 @@
 
 #include <optional>
 
-#include "game/shell/juego.hpp"
 
 namespace zelmor {
 
@@ -35,11 +34,11 @@ constexpr Vuelo kSalidas[6] = {{0, -400.f, -200.f}, {1, 400.f, -200.f}, {2, -400
                                {3, 600.f, 600.f},   {5, -800.f, {}},    {6, 1200.f, {}}};
 }  // namespace
 
-Nublado::Nublado(Juego& juego, eng::Node& padre) : capa(eng::newGroup(padre)), motor_(juego.eng) {
-    const float W = juego._W, H = juego._H;
+Nublado::Nublado(const Contexto& c, eng::Node& padre) : capa(eng::newGroup(padre)), motor_(c.eng) {
+    const float W = c.perfil._W, H = c.perfil._H;
     capa.name = kNombre;
     capa.alpha = 0;
-    panel = &eng::newRect(capa, W / 2, H / 2, 1.5f * juego._WT, H);
+    panel = &eng::newRect(capa, W / 2, H / 2, 1.5f * c.perfil._WT, H);
     panel->color = {18, 80, 173, 220};
     panel->alpha = 0;
     for (size_t i = 0; i < nubes.size(); ++i) {
@@ -95,13 +94,4 @@ void Nublado::remolino() {
     n8.rotation = n5.rotation - 2;
     n8.x -= 5;
 }
-
-void Juego::transicionconnubes(float opacidad, int duracion) {
-    nublado.reset();  // the previous cover goes at once
-    nublado = std::make_unique<Nublado>(*this, eng.root());
-    nublado->transparencia = opacidad;
-    nublado->nublar();
-    nublado->despejarDespues(duracion);
-}
-
 }  // namespace zelmor

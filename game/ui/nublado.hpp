@@ -6,10 +6,10 @@
 #include <string>
 
 #include "engine/engine.hpp"
+#include "game/shell/contexto.hpp"
 
 namespace zelmor {
 
-class Juego;
 
 class Nublado {
 public:
@@ -17,7 +17,7 @@ public:
     static constexpr int kPasosRemolino = 50;
 
     // A transparent group on top of `padre` holding the veil and the clouds, its swirl started.
-    Nublado(Juego& juego, eng::Node& padre);
+    Nublado(const Contexto& c, eng::Node& padre);
     // Stops this cover's timers and removes its group, wherever a screen has put it.
     ~Nublado();
     Nublado(const Nublado&) = delete;

@@ -6,7 +6,6 @@
 #include "game/core/herrero.hpp"
 #include "game/i18n/tamanos.hpp"
 #include "game/core/numeros.hpp"
-#include "game/shell/juego.hpp"
 #include "game/ui/boton.hpp"
 #include "game/ui/efectos.hpp"
 #include "game/ui/felicidades.hpp"
@@ -19,13 +18,12 @@ const ColorLista kVerde{40, 140, 60};
 constexpr float kEscalaCaballo = 0.8f;
 }  // namespace
 
-PantallaReintentar::PantallaReintentar(Juego& juego) : juego_(juego) {
-    Juego& j = juego;
-    const float W = j._W, H = j._H;
-    capa = &eng::newGroup(*j.greintentarfijo);
+PantallaReintentar::PantallaReintentar(const Contexto& c) : c_(c) {
+    const float W = c_.perfil._W, H = c_.perfil._H;
+    capa = &eng::newGroup(*c_.capas.greintentarfijo);
     capa->name = "marcadorretry";
-    newVelo(*capa, W, H, j._WT, {18, 80, 173, 220});
-    rayos = std::make_unique<Felicidades>(j, *capa, W / 2, 0, 0.5f);
+    newVelo(*capa, W, H, c_.perfil._WT, {18, 80, 173, 220});
+    rayos = std::make_unique<Felicidades>(c_, *capa, W / 2, 0, 0.5f);
 
     const std::pair<const char*, eng::Vec2> nubesdonde[] = {
         {"nube1.png", {W * 0.2f, H * 0.30f}}, {"nube2.png", {W * 0.85f, H * 0.42f}},
@@ -38,7 +36,7 @@ PantallaReintentar::PantallaReintentar(Juego& juego) : juego_(juego) {
         nubes[i]->alpha = 0.8f;
     }
 
-    instruccion = &eng::newText(*capa, j.textos[Texto::RetryThisLevel], W / 2, 70, tamano(Elemento::PreguntaReintento, j.idioma));
+    instruccion = &eng::newText(*capa, c_.textos[Texto::RetryThisLevel], W / 2, 70, tamano(Elemento::PreguntaReintento, c_.datos.idioma));
     instruccion->wrapWidth = W - 70;
     instruccion->name = "marcadorretry.instruccion";
 
@@ -55,7 +53,7 @@ PantallaReintentar::PantallaReintentar(Juego& juego) : juego_(juego) {
 
     eng::Node& por = eng::newText(*capa, "X", W / 2 - 18, H * 0.45f + 150, 22);
     por.color = {255, 230, 140, 255};
-    contador = &eng::newText(*capa, std::to_string(j.vidasretry), W / 2 + 18, H * 0.45f + 148, 30);
+    contador = &eng::newText(*capa, std::to_string(c_.datos.vidasretry), W / 2 + 18, H * 0.45f + 148, 30);
     contador->fitWidth = 80;
     contador->name = "marcadorretry.contador";
 
@@ -71,8 +69,8 @@ PantallaReintentar::PantallaReintentar(Juego& juego) : juego_(juego) {
 
     const float yboton = H - 70;
     botonretry = std::make_unique<Boton>(
-        j, *capa, OpcionesBoton{.x = W / 2, .y = yboton, .ancho = 220, .alto = 56, .texto = j.textos[Texto::TryAgain], .fondo = kVerde});
-    if (const float menos = tamano(Elemento::BotonReintento, j.idioma); menos > 0) botonretry->disminuirTamTexto(menos);
+        c_, *capa, OpcionesBoton{.x = W / 2, .y = yboton, .ancho = 220, .alto = 56, .texto = c_.textos[Texto::TryAgain], .fondo = kVerde});
+    if (const float menos = tamano(Elemento::BotonReintento, c_.datos.idioma); menos > 0) botonretry->disminuirTamTexto(menos);
     botonretry->capa.name = "marcadorretry.botonretry";
     botonretry->touch = [this](Boton&, const eng::TouchEvent& e) {
         if (e.phase == eng::Phase::Ended) tocarRetry();
@@ -81,7 +79,7 @@ PantallaReintentar::PantallaReintentar(Juego& juego) : juego_(juego) {
 
     grupocompra = &eng::newGroup(botonretry->capa);
     grupocompra->name = "marcadorretry.grupocompra";
-    if (!j.unlimited) {
+    if (!c_.edicion.unlimited) {
         eng::Node& badge = eng::newImage(*grupocompra, "sinanuncios.png", 64, 64);
         badge.x = -100;
         badge.y = -24;
@@ -90,17 +88,17 @@ PantallaReintentar::PantallaReintentar(Juego& juego) : juego_(juego) {
     eng::Node& angel = eng::newImage(*grupocompra, "resucitado3.png", 64, 64);
     angel.x = -70;
     angel.xScale = angel.yScale = 0.7f;
-    tamanopack = &eng::newText(*grupocompra, std::to_string(j._retrypack), -25, 0, 26);
+    tamanopack = &eng::newText(*grupocompra, std::to_string(c_.edicion._retrypack), -25, 0, 26);
     tamanopack->fitWidth = 50;
-    precio = &eng::newText(*grupocompra, j.textos[Texto::BuyNow], 50, 0, 24);
+    precio = &eng::newText(*grupocompra, c_.textos[Texto::BuyNow], 50, 0, 24);
     precio->fitWidth = 100;
     precio->name = "marcadorretry.precio";
 
     sinconexion = &eng::newGroup(*capa);
     sinconexion->name = "marcadorretry.sinconexion";
-    eng::Node& banda = eng::newRect(*sinconexion, W / 2, yboton, j._WT * 2, 50);
+    eng::Node& banda = eng::newRect(*sinconexion, W / 2, yboton, c_.perfil._WT * 2, 50);
     banda.color = {170, 20, 30, 230};
-    eng::Node& aviso = eng::newText(*sinconexion, j.textos[Texto::PurchasesUnavailable], W / 2, yboton, 20);
+    eng::Node& aviso = eng::newText(*sinconexion, c_.textos[Texto::PurchasesUnavailable], W / 2, yboton, 20);
     aviso.fitWidth = W - 20;
 
     capa->visible = false;
@@ -109,23 +107,22 @@ PantallaReintentar::PantallaReintentar(Juego& juego) : juego_(juego) {
 
 PantallaReintentar::~PantallaReintentar() {
     desanimarRetry();
-    juego_.eng.timers().cancel(tmrpulso_);
+    c_.eng.timers().cancel(tmrpulso_);
     botonretry.reset();
     rayos.reset();
     capa->removeSelf();
 }
 
 void PantallaReintentar::abrir() {
-    Juego& j = juego_;
-    Tienda& t = j.tienda;
-    contador->text = presentarnumero(j.vidasretry);
-    const bool concreditos = j.vidasretry > 0;
+    Tienda& t = c_.tienda;
+    contador->text = presentarnumero(c_.datos.vidasretry);
+    const bool concreditos = c_.datos.vidasretry > 0;
     grupocompra->visible = false;
     sinconexion->visible = false;
     if (!concreditos) {
         const bool conoce = t.conoce(t.productos.tryagain);
         tamanopack->text = presentarnumero(t.unidadesReintentos());
-        precio->text = conoce ? t.InformaciondelProducto(t.productos.tryagain).localizedPrice : j.textos[Texto::BuyNow];
+        precio->text = conoce ? t.InformaciondelProducto(t.productos.tryagain).localizedPrice : c_.textos[Texto::BuyNow];
         if (!t.ProductosValidos.empty()) {
             botonretry->cambiarTexto("");
             grupocompra->visible = true;
@@ -136,13 +133,13 @@ void PantallaReintentar::abrir() {
         }
     }
     capa->visible = true;
-    j.eng.from(*capa, {.alpha = 0.f}, {.time = 1500});
-    j.transicionconnubes(0.3f, 1000);
-    j.play("arpa4.mp3");
+    c_.eng.from(*capa, {.alpha = 0.f}, {.time = 1500});
+    c_.acciones.transicionconnubes(0.3f, 1000);
+    c_.play("arpa4.mp3");
     // the retry button sparkles and pulses
     botonretry->animar();
-    tmrpulso_ = j.eng.timers().every(1200, [this] {
-        auto& tw = juego_.eng.tweens();
+    tmrpulso_ = c_.eng.timers().every(1200, [this] {
+        auto& tw = c_.eng.tweens();
         tw.to(botonretry->capa, {.xScale = 1.06f, .yScale = 1.06f}, {.time = 600});
         tw.to(botonretry->capa, {.xScale = 1.f, .yScale = 1.f}, {.time = 600, .delay = 600});
     }, capa);
@@ -150,16 +147,15 @@ void PantallaReintentar::abrir() {
 
 void PantallaReintentar::animarRetry() {
     desanimarRetry();
-    tmranimar_ = juego_.eng.timers().every(1700, [this] { animarangel(); }, capa);
+    tmranimar_ = c_.eng.timers().every(1700, [this] { animarangel(); }, capa);
 }
 
-void PantallaReintentar::desanimarRetry() { juego_.eng.timers().cancel(tmranimar_); }
+void PantallaReintentar::desanimarRetry() { c_.eng.timers().cancel(tmranimar_); }
 
 void PantallaReintentar::animarangel() {
-    Juego& j = juego_;
-    auto& tw = j.eng.tweens();
-    const float x0 = j._W / 2, y0 = j._H * 0.45f;
-    const float dx = float(j.random(1, 3)), dy = float(j.random(2, 4)), giro = float(j.random(1, 2));
+    auto& tw = c_.eng.tweens();
+    const float x0 = c_.perfil._W / 2, y0 = c_.perfil._H * 0.45f;
+    const float dx = float(c_.random(1, 3)), dy = float(c_.random(2, 4)), giro = float(c_.random(1, 2));
     tw.to(*caballo, {.x = x0 - dx, .y = y0 - dy, .rotation = giro}, {.time = 800});
     tw.to(*caballo, {.x = x0 + dx, .y = y0 + dy, .rotation = 0.f}, {.time = 800, .delay = 850});
     tw.to(*nubes[0], {.rotation = nubes[0]->rotation + 20}, {.time = 1700});
@@ -167,30 +163,28 @@ void PantallaReintentar::animarangel() {
     tw.to(*nubes[2], {.rotation = nubes[2]->rotation - 10}, {.time = 1700});
     tw.to(*nubes[3], {.xScale = 0.45f * 1.32f, .yScale = 0.45f * 1.03f}, {.time = 850});
     tw.to(*nubes[3], {.xScale = 0.45f, .yScale = 0.45f}, {.time = 850, .delay = 850});
-    if (j.random(1, 2) == 1) {
+    if (c_.random(1, 2) == 1) {
         caballo->nextFrame();
         gemelo->nextFrame();
     }
 }
 
 void PantallaReintentar::tocarRetry() {
-    Juego& j = juego_;
-    if (!j.tienda.retrylibre || !botonretry->capa.visible) return;
-    if (j.vidasretry > 0) {
-        j.tienda.retrylibre = false;
+    if (!c_.tienda.retrylibre || !botonretry->capa.visible) return;
+    if (c_.datos.vidasretry > 0) {
+        c_.tienda.retrylibre = false;
         volar();
-    } else if (!j.pulsoboton) {
+    } else if (!c_.sesion.pulsoboton) {
         // one purchase for a quick double tap; the store answers later (`tryagaincomprados` or
         // the alert) and frees the button again
-        j.botonpulsado();
-        j.tienda.retrylibre = false;
-        j.tienda.comprarReintentos();
+        c_.acciones.botonpulsado();
+        c_.tienda.retrylibre = false;
+        c_.tienda.comprarReintentos();
     }
 }
 
 void PantallaReintentar::volar() {
-    Juego& j = juego_;
-    auto& tw = j.eng.tweens();
+    auto& tw = c_.eng.tweens();
     cerrar->visible = false;
     desanimarRetry();
     gemelo->x = caballo->x;
@@ -200,42 +194,40 @@ void PantallaReintentar::volar() {
     gemelo->xScale = gemelo->yScale = kEscalaCaballo;
     gemelo->visible = true;
     caballo->visible = false;
-    if (j.tablero1) tw.to(*j.tablero1->capa, {.alpha = 0.f}, {.time = 500});
-    j.play("arpa2.mp3");
-    j.transicionconnubes(0.5f, 1000);
+    if (c_.pantallas.tablero1) tw.to(*c_.pantallas.tablero1->capa, {.alpha = 0.f}, {.time = 500});
+    c_.play("arpa2.mp3");
+    c_.acciones.transicionconnubes(0.5f, 1000);
     tw.to(*gemelo, {.x = gemelo->x - 10, .xScale = kEscalaCaballo * 1.1f, .yScale = kEscalaCaballo * 1.1f}, {.time = 1000});
     tw.to(*gemelo, {.y = -150.f, .alpha = 0.f}, {.time = 1000, .easing = eng::Easing::InQuad,
-                                                 .onComplete = [&j] { j.repetirnivel(); }});
+                                                 .onComplete = [&acciones = c_.acciones] { acciones.repetirnivel(); }});
     tw.to(*capa, {.alpha = 0.f}, {.time = 500, .delay = 200});
-    j.vidasretry = std::max(0, j.vidasretry - 1);
-    contador->text = presentarnumero(j.vidasretry);
-    j.saveJugadores();
+    c_.datos.vidasretry = std::max(0, c_.datos.vidasretry - 1);
+    contador->text = presentarnumero(c_.datos.vidasretry);
+    c_.acciones.saveJugadores();
 }
 
 void PantallaReintentar::tocarCerrar() {
-    Juego& j = juego_;
-    if (!j.tienda.retrylibre) return;
-    j.tienda.retrylibre = false;
+    if (!c_.tienda.retrylibre) return;
+    c_.tienda.retrylibre = false;
     cerrar->alpha = 0;
-    j.eng.to(*capa, {.alpha = 0.f}, {.time = 800, .onComplete = [&j] { j.preparareintentar(); }});
-    j.terminarpartida();
+    c_.eng.to(*capa, {.alpha = 0.f}, {.time = 800, .onComplete = [&acciones = c_.acciones] { acciones.preparareintentar(); }});
+    c_.acciones.terminarpartida();
 }
 
 void PantallaReintentar::comprados(long long viejo, int n) {
-    Juego& j = juego_;
     cerrar->visible = false;  // the way out is now the retry
     botonretry->capa.visible = true;
-    botonretry->cambiarTexto(j.textos[Texto::TryAgain]);
+    botonretry->cambiarTexto(c_.textos[Texto::TryAgain]);
     grupocompra->visible = false;
     sinconexion->visible = false;
     const Conteo c = pasosConteo(n);
     auto k = std::make_shared<int>(0);
-    j.eng.timers().start(c.cada, c.pasos - 1, [this, viejo, n, c, k] {
+    c_.eng.timers().start(c.cada, c.pasos - 1, [this, viejo, n, c, k] {
         ++*k;
         contador->text = presentarnumero(valorConteo(viejo, n, c.pasos, *k));
-        juego_.sonidoCristal();
-        if (juego_.destellos)
-            for (int i = 0; i < 3; ++i) juego_.destellos->showDestello(contador->x, contador->y);
+        c_.acciones.sonidoCristal();
+        if (c_.pantallas.destellos)
+            for (int i = 0; i < 3; ++i) c_.pantallas.destellos->showDestello(contador->x, contador->y);
     }, capa);
 }
 

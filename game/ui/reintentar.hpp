@@ -7,17 +7,17 @@
 
 #include "engine/node.hpp"
 #include "engine/timers.hpp"
+#include "game/shell/contexto.hpp"
 
 namespace zelmor {
 
-class Juego;
 class Boton;
 class Felicidades;
 
 class PantallaReintentar {
 public:
     // `creareintentar`: every piece in the try-again layer, and the knight floating.
-    explicit PantallaReintentar(Juego& juego);
+    explicit PantallaReintentar(const Contexto& c);
     ~PantallaReintentar();
     PantallaReintentar(const PantallaReintentar&) = delete;
     PantallaReintentar& operator=(const PantallaReintentar&) = delete;
@@ -49,7 +49,7 @@ private:
     void tocarRetry();
     void tocarCerrar();
     void volar();
-    Juego& juego_;
+    Contexto c_;
     eng::TimerHandle tmranimar_ = 0, tmrpulso_ = 0;
 };
 

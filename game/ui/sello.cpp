@@ -3,12 +3,11 @@
 
 #include <cstdlib>
 
-#include "game/shell/juego.hpp"
 #include "game/ui/sparkle.hpp"
 
 namespace zelmor {
 
-Sello::Sello(Juego& juego, eng::Node& padre, int n) : capa(eng::newGroup(padre)) {
+Sello::Sello(const Contexto& c, eng::Node& padre, int n) : capa(eng::newGroup(padre)) {
     int m = std::abs(n);
     const bool medalla = m >= 1 && m <= 3;
     if (!medalla) m = 4;
@@ -18,7 +17,7 @@ Sello::Sello(Juego& juego, eng::Node& padre, int n) : capa(eng::newGroup(padre))
     numero->color = {0, 0, 0, 255};
     numero->visible = n >= 1;
 
-    brillo = std::make_unique<Sparkle>(juego, capa, -1.f, -28.f, 190.f, 185.f, 40.f);
+    brillo = std::make_unique<Sparkle>(c, capa, -1.f, -28.f, 190.f, 185.f, 40.f);
     if (medalla) brillo->animar();
     else brillo->capa.visible = false;
 }

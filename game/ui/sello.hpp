@@ -4,16 +4,16 @@
 #include <memory>
 
 #include "engine/node.hpp"
+#include "game/shell/contexto.hpp"
 
 namespace zelmor {
 
-class Juego;
 class Sparkle;
 
 class Sello {
 public:
     // `n` is a ranking position; below 1 the seal shows no number.
-    Sello(Juego& juego, eng::Node& padre, int n);
+    Sello(const Contexto& c, eng::Node& padre, int n);
     ~Sello();
     Sello(const Sello&) = delete;
     Sello& operator=(const Sello&) = delete;

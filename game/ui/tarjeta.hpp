@@ -2,16 +2,16 @@
 // from its centre, and the transparent tap area in front of everything that starts the level.
 #pragma once
 #include "engine/node.hpp"
+#include "game/shell/contexto.hpp"
 
 namespace zelmor {
 
-class Juego;
 
 class TarjetaNivel {
 public:
     // `creartarjetanivel`: the panel and its texts (kept in `marcador`) in `gmarcadornextlevel`,
     // and the tap area in `gfrentemax`; both hidden or disabled. Needs the scoreboard built.
-    TarjetaNivel(Juego& juego, int nivel, int tiempo);
+    TarjetaNivel(const Contexto& c, int nivel, int tiempo);
     TarjetaNivel(const TarjetaNivel&) = delete;
     TarjetaNivel& operator=(const TarjetaNivel&) = delete;
 
@@ -33,7 +33,7 @@ public:
 
 private:
     void tocada();  // the tap that starts the level
-    Juego& juego_;
+    Contexto c_;
 };
 
 }  // namespace zelmor

@@ -7,7 +7,6 @@
 #include "game/promociones/promociones.hpp"
 #include "game/settings/pantallasettings.hpp"
 #include "game/compartir/compartir.hpp"
-#include "game/shell/juego.hpp"
 #include "game/ui/pausa.hpp"
 
 namespace zelmor {
@@ -38,24 +37,23 @@ void ajustarMarco(eng::Node& g, float w, float h) {
 
 }  // namespace
 
-Teclado::Teclado(Juego& juego) : juego_(juego) {
-    anillo_ = &marco(juego.eng.root(), 10, 10, 2.5f);
+Teclado::Teclado(const Contexto& c) : c_(c) {
+    anillo_ = &marco(c_.eng.root(), 10, 10, 2.5f);
     anillo_->name = "focoteclado";
     anillo_->visible = false;
     lista_.reserve(32);
-    juego.eng.onPointerMoved = [this] { ratonMovido(); };
+    c_.eng.onPointerMoved = [this] { ratonMovido(); };
 }
 
 Teclado::~Teclado() {
-    juego_.eng.timers().cancel(seguir_);
-    juego_.eng.onPointerMoved = nullptr;
+    c_.eng.timers().cancel(seguir_);
+    c_.eng.onPointerMoved = nullptr;
 }
 
 // The cursor belongs to the board it was made on; a later board (even at the same address)
 // has none until a key asks for it.
 bool Teclado::cursorVivo() const {
-    const Juego& j = juego_;
-    return cursor_ && j.tablero1 && tableroCursor_ == j.tablero1.get() && eng::inTree(*j.tablero1->capa, cursor_);
+    return cursor_ && c_.pantallas.tablero1 && tableroCursor_ == c_.pantallas.tablero1.get() && eng::inTree(*c_.pantallas.tablero1->capa, cursor_);
 }
 
 bool Teclado::cursorvisible() const { return cursorVivo() && cursor_->effectivelyVisible(); }
@@ -85,23 +83,21 @@ std::string Teclado::foco() const {
 }
 
 bool Teclado::enTablero() const {
-    const Juego& j = juego_;
-    return j.fasejuego == kJugando && j.tablero1 && j.tablero1->activo && !j.estaenpausa &&
-           j.tablero1->capa->effectivelyVisible();
+    return c_.sesion.fasejuego == kJugando && c_.pantallas.tablero1 && c_.pantallas.tablero1->activo && !c_.sesion.estaenpausa &&
+           c_.pantallas.tablero1->capa->effectivelyVisible();
 }
 
 void Teclado::tecla(eng::Key k) {
     using eng::Key;
-    Juego& j = juego_;
     if (k == Key::Escape || k == Key::Back) {
         // the pause screen goes back to the level; anywhere in a run Escape pauses
         mostrarAnillo(false);
         // a window over the veil, then the settings, go back the way their close buttons do
-        if (j.promociones && j.promociones->atras()) return;
-        if (j.compartir && j.compartir->atras()) return;
-        if (j.objsettings && j.objsettings->capa->effectivelyVisible()) j.objsettings->cerrar();
-        else if (j.objpausa && j.objpausa->capa->effectivelyVisible()) j.objpausa->resume();
-        else if (j.fasejuego > kMenu) j.hacerpausa();
+        if (c_.pantallas.promociones && c_.pantallas.promociones->atras()) return;
+        if (c_.pantallas.compartir && c_.pantallas.compartir->atras()) return;
+        if (c_.pantallas.objsettings && c_.pantallas.objsettings->capa->effectivelyVisible()) c_.pantallas.objsettings->cerrar();
+        else if (c_.pantallas.objpausa && c_.pantallas.objpausa->capa->effectivelyVisible()) c_.pantallas.objpausa->resume();
+        else if (c_.sesion.fasejuego > kMenu) c_.acciones.hacerpausa();
         return;
     }
     const bool flecha = k == Key::Up || k == Key::Down || k == Key::Left || k == Key::Right;
@@ -134,7 +130,7 @@ void Teclado::ratonMovido() {
 }
 
 void Teclado::mostrarCursor() {
-    Tablero& t = *juego_.tablero1;
+    Tablero& t = *c_.pantallas.tablero1;
     if (!cursorVivo()) {
         // a new board: a new cursor in its layer, starting on the knight
         cursor_ = &marco(*t.capa, t.tamanocuadro - 4, t.tamanocuadro - 4, std::max(2.f, t.tamanocuadro / 24));
@@ -150,7 +146,7 @@ void Teclado::mostrarCursor() {
 
 // Steps to the next square that way, over any holes of the board; at the edge it stays.
 void Teclado::moverCursor(int dc, int df) {
-    Tablero& t = *juego_.tablero1;
+    Tablero& t = *c_.pantallas.tablero1;
     int c = colcursor, f = filacursor;
     if (dc != 0 || df != 0) {
         for (int cc = c + dc, ff = f + df; cc >= 0 && ff >= 0 && cc < t.columnas && ff < t.filas; cc += dc, ff += df) {
@@ -169,14 +165,13 @@ void Teclado::moverCursor(int dc, int df) {
 }
 
 void Teclado::pulsarCelda() {
-    const Tablero& t = *juego_.tablero1;
+    const Tablero& t = *c_.pantallas.tablero1;
     pulsar(t.centroCelda(colcursor, filacursor));
 }
 
 void Teclado::moverFoco(int paso) {
-    const Juego& j = juego_;
     // in play the board's squares are the cursor's; the focus walks the other buttons
-    eng::tappables(juego_.eng, lista_, enTablero() || j.fasejuego == kJugando ? (j.tablero1 ? j.tablero1->capa : nullptr) : nullptr);
+    eng::tappables(c_.eng, lista_, enTablero() || c_.sesion.fasejuego == kJugando ? (c_.pantallas.tablero1 ? c_.pantallas.tablero1->capa : nullptr) : nullptr);
     if (lista_.empty()) {
         mostrarAnillo(false);
         return;
@@ -192,14 +187,14 @@ void Teclado::moverFoco(int paso) {
 }
 
 void Teclado::pulsarFoco() {
-    if (!anillo_->visible || !foco_ || !eng::inTree(juego_.eng.root(), foco_)) {
+    if (!anillo_->visible || !foco_ || !eng::inTree(c_.eng.root(), foco_)) {
         // nothing focused: a screen that is mostly one thing to tap (the level card, "tap to go
         // on") takes Enter at once; elsewhere the first Enter shows the focus
-        eng::tappables(juego_.eng, lista_, nullptr);
+        eng::tappables(c_.eng, lista_, nullptr);
         const eng::Tappable* mayor = nullptr;
         for (const eng::Tappable& t : lista_)
             if (!mayor || t.box.w * t.box.h > mayor->box.w * mayor->box.h) mayor = &t;
-        const eng::Viewport& vp = juego_.eng.viewport();
+        const eng::Viewport& vp = c_.eng.viewport();
         if (mayor && mayor->box.w * mayor->box.h > 0.25f * vp.contentWidth * vp.contentHeight) pulsar(mayor->box.middle());
         else moverFoco(1);
         return;
@@ -209,12 +204,12 @@ void Teclado::pulsarFoco() {
 }
 
 void Teclado::pulsar(eng::Vec2 p) {
-    juego_.eng.touch(eng::Phase::Began, p.x, p.y);
-    juego_.eng.touch(eng::Phase::Ended, p.x, p.y);
+    c_.eng.touch(eng::Phase::Began, p.x, p.y);
+    c_.eng.touch(eng::Phase::Ended, p.x, p.y);
 }
 
 void Teclado::mostrarAnillo(bool ver) {
-    eng::Timers& timers = juego_.eng.timers();
+    eng::Timers& timers = c_.eng.timers();
     if (!ver) {
         anillo_->visible = false;
         timers.cancel(seguir_);
@@ -229,7 +224,7 @@ void Teclado::mostrarAnillo(bool ver) {
 // The focused object may move, fade or go: the ring follows it, and goes with it.
 void Teclado::seguir() {
     // gone, hidden, or covered (an alert over it): the ring goes, and the next key finds anew
-    if (!foco_ || !eng::inTree(juego_.eng.root(), foco_) || !eng::reachable(juego_.eng, *foco_)) {
+    if (!foco_ || !eng::inTree(c_.eng.root(), foco_) || !eng::reachable(c_.eng, *foco_)) {
         foco_ = nullptr;
         mostrarAnillo(false);
         return;
@@ -239,7 +234,7 @@ void Teclado::seguir() {
     anillo_->x = b.x + b.w / 2;
     anillo_->y = b.y + b.h / 2;
     ajustarMarco(*anillo_, b.w + 6, b.h + 6);
-    if (juego_.eng.root().children().back().get() != anillo_) anillo_->toFront();
+    if (c_.eng.root().children().back().get() != anillo_) anillo_->toFront();
 }
 
 }  // namespace zelmor

@@ -9,15 +9,15 @@
 #include <vector>
 
 #include "engine/focus.hpp"
+#include "game/shell/contexto.hpp"
 
 namespace zelmor {
 
-class Juego;
 class Tablero;
 
 class Teclado {
 public:
-    explicit Teclado(Juego& juego);
+    explicit Teclado(const Contexto& c);
     ~Teclado();
     Teclado(const Teclado&) = delete;
     Teclado& operator=(const Teclado&) = delete;
@@ -46,7 +46,7 @@ private:
     void seguir();                      // every frame while the focus shows
     void pulsar(eng::Vec2 p);
 
-    Juego& juego_;
+    Contexto c_;
     eng::Node* anillo_ = nullptr;       // the focus ring, on top of every layer
     eng::Node* cursor_ = nullptr;       // the board cursor, in the board's layer
     const Tablero* tableroCursor_ = nullptr;  // the board the cursor was made for

@@ -1,7 +1,6 @@
 // The window's frame, its signboard with title and subtitle, and the roof over it.
 #include "game/ui/ventana.hpp"
 
-#include "game/shell/juego.hpp"
 
 namespace zelmor {
 
@@ -23,12 +22,12 @@ eng::Node& newTecho(eng::Node& padre, float anchopantalla) {
     return techo;
 }
 
-Ventana::Ventana(Juego& juego, eng::Node& padre, const std::string& t, const std::string& st)
+Ventana::Ventana(const Contexto& c, eng::Node& padre, const std::string& t, const std::string& st)
     : capa(eng::newGroup(padre)) {
-    newMarco(capa, juego._W);
+    newMarco(capa, c.perfil._W);
 
     eng::Node& cartel = eng::newGroup(capa);
-    cartel.x = juego._W / 2 - 10;
+    cartel.x = c.perfil._W / 2 - 10;
     cartel.y = -105;
     eng::Node& tabla = eng::newImage(cartel, "cartel12.png", 411, 346);
     tabla.y = 100;
@@ -38,7 +37,7 @@ Ventana::Ventana(Juego& juego, eng::Node& padre, const std::string& t, const std
     subtitulo = &eng::newText(cartel, st, 70, 163, 24);
     titulo->rotation = subtitulo->rotation = -2;
 
-    newTecho(capa, juego._W);
+    newTecho(capa, c.perfil._W);
 }
 
 }  // namespace zelmor

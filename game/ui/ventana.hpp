@@ -4,15 +4,15 @@
 #include <string>
 
 #include "engine/node.hpp"
+#include "game/shell/contexto.hpp"
 
 namespace zelmor {
 
-class Juego;
 
 class Ventana {
 public:
     // Builds into `padre`; the caller changes `titulo` and `subtitulo` later as it needs.
-    Ventana(Juego& juego, eng::Node& padre, const std::string& titulo, const std::string& subtitulo);
+    Ventana(const Contexto& c, eng::Node& padre, const std::string& titulo, const std::string& subtitulo);
     Ventana(const Ventana&) = delete;
     Ventana& operator=(const Ventana&) = delete;
 

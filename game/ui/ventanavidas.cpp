@@ -6,7 +6,6 @@
 #include "game/i18n/tamanos.hpp"
 #include "game/core/numeros.hpp"
 #include "game/promociones/promociones.hpp"
-#include "game/shell/juego.hpp"
 #include "game/shell/menu.hpp"
 #include "game/ui/boton.hpp"
 #include "game/ui/efectos.hpp"
@@ -36,19 +35,18 @@ eng::Node& adornar(Boton& b, bool sinanuncios, const std::string& cuantas) {
 }
 }  // namespace
 
-VentanaVidas::VentanaVidas(Juego& juego) : juego_(juego) {
-    Juego& j = juego;
-    const float W = j._W, H = j._H;
-    j.gvidasfijo->visible = true;
-    capa = &eng::newGroup(*j.gvidasfijo);
+VentanaVidas::VentanaVidas(const Contexto& c) : c_(c) {
+    const float W = c_.perfil._W, H = c_.perfil._H;
+    c_.capas.gvidasfijo->visible = true;
+    capa = &eng::newGroup(*c_.capas.gvidasfijo);
     capa->name = "marcadorvidas";
-    newVelo(*capa, W, H, j._WT, {0, 0, 0, 200});
+    newVelo(*capa, W, H, c_.perfil._WT, {0, 0, 0, 200});
 
-    const std::string& idioma = j.idioma;
-    titulo = &eng::newText(*capa, j.textos[Texto::YouNeedHorseshoes], W / 2, 42, tamano(Elemento::TituloVidas, idioma));
+    const std::string& idioma = c_.datos.idioma;
+    titulo = &eng::newText(*capa, c_.textos[Texto::YouNeedHorseshoes], W / 2, 42, tamano(Elemento::TituloVidas, idioma));
     titulo->name = "marcadorvidas.titulo";
     titulo->fitWidth = W - 110;  // clear of the close button
-    mensaje = &eng::newText(*capa, j.textos[Texto::WaitForBlacksmith], W / 2, 100, tamano(Elemento::MensajeVidas, idioma));
+    mensaje = &eng::newText(*capa, c_.textos[Texto::WaitForBlacksmith], W / 2, 100, tamano(Elemento::MensajeVidas, idioma));
     mensaje->wrapWidth = W - 50;
     mensaje->name = "marcadorvidas.mensaje";
 
@@ -58,25 +56,25 @@ VentanaVidas::VentanaVidas(Juego& juego) : juego_(juego) {
     herradura.xScale = herradura.yScale = 0.5f;
     eng::Node& por = eng::newText(*capa, "X", W / 2, 165, 22);
     por.color = {255, 215, 120, 255};
-    contador = &eng::newText(*capa, std::to_string(j.vidas), W / 2 + 36, 162, 36);
+    contador = &eng::newText(*capa, std::to_string(c_.datos.vidas), W / 2 + 36, 162, 36);
     contador->name = "marcadorvidas.contador";
     contador->fitWidth = 90;
-    cuentaatras = &eng::newText(*capa, j.cuentaatras, W / 2, 200, 20);
+    cuentaatras = &eng::newText(*capa, c_.sesion.cuentaatras, W / 2, 200, 20);
     cuentaatras->name = "marcadorvidas.cuentaatras";
     cuentaatras->color = {255, 230, 170, 255};
 
     // The offers, top to bottom.
     float y = 240;
     const auto oferta = [&](float yo, const std::string& texto, float tam, std::optional<int> estilo) {
-        return std::make_unique<Boton>(j, *capa, OpcionesBoton{.x = W / 2, .y = yo, .ancho = kAnchoOferta,
+        return std::make_unique<Boton>(c_, *capa, OpcionesBoton{.x = W / 2, .y = yo, .ancho = kAnchoOferta,
                                                                 .alto = kAltoOferta, .texto = texto, .tam = tam,
                                                                 .fondo = kVerde, .estilo = estilo});
     };
-    botonpack = oferta(y, j.textos[Texto::BuyNow], 24, std::nullopt);
-    tamanopack = &adornar(*botonpack, true, std::to_string(j._vidaspack));
+    botonpack = oferta(y, c_.textos[Texto::BuyNow], 24, std::nullopt);
+    tamanopack = &adornar(*botonpack, true, std::to_string(c_.edicion._vidaspack));
     tamanopack->name = "marcadorvidas.tamanopack";
     botondeluxe = oferta(y += 56, "", 24, 3);
-    eng::Node& ilimitado = adornar(*botondeluxe, true, j.textos[Texto::Unlimited]);
+    eng::Node& ilimitado = adornar(*botondeluxe, true, c_.textos[Texto::Unlimited]);
     ilimitado.fontSize = tamano(Elemento::IlimitadoVidas, idioma);
     // from just right of the horseshoe, shrunk as needed to keep clear of the price or the logo
     ilimitado.anchorX = 0;
@@ -86,7 +84,7 @@ VentanaVidas::VentanaVidas(Juego& juego) : juego_(juego) {
     logodeluxe = &eng::newImage(botondeluxe->capa, "zelmor-deluxe.png", 174.51f, 63);
     logodeluxe->x = kAnchoOferta / 2 - 44;
     logodeluxe->xScale = logodeluxe->yScale = 0.45f;
-    botonrate = oferta(y += 56, j.textos[Texto::WriteReview], 22, 3);
+    botonrate = oferta(y += 56, c_.textos[Texto::WriteReview], 22, 3);
     adornar(*botonrate, false, "5");
     for (Boton* b : {botonpack.get(), botondeluxe.get(), botonrate.get()}) {
         b->texto->x = b->sombra->x = 45;
@@ -103,14 +101,14 @@ VentanaVidas::VentanaVidas(Juego& juego) : juego_(juego) {
     };
     botondeluxe->touch = [this](Boton&, const eng::TouchEvent& e) {
         if (e.phase == eng::Phase::Ended && botondeluxe->capa.visible)
-            juego_.promociones->showbannerdeluxe(juego_.tienda.preciodeluxe);
+            c_.pantallas.promociones->showbannerdeluxe(c_.tienda.preciodeluxe);
         return true;
     };
     botonrate->touch = [this](Boton&, const eng::TouchEvent& e) {
         // one question for a quick double tap: the network's answer takes a moment
-        if (e.phase == eng::Phase::Ended && botonrate->capa.visible && !juego_.pulsoboton) {
-            juego_.botonpulsado();
-            juego_.promociones->RateUs();
+        if (e.phase == eng::Phase::Ended && botonrate->capa.visible && !c_.sesion.pulsoboton) {
+            c_.acciones.botonpulsado();
+            c_.pantallas.promociones->RateUs();
         }
         return true;
     };
@@ -121,7 +119,7 @@ VentanaVidas::VentanaVidas(Juego& juego) : juego_(juego) {
     caballo->y = H - 52;
     caballo->xScale = caballo->yScale = 0.65f;
     caballo->name = "marcadorvidas.caballo";
-    if (j.navidad && j.device_alargado) {
+    if (c_.perfil.navidad && c_.perfil.device_alargado) {
         eng::Node& gorro = eng::newImage(*capa, "santaclaushat.png", 100, 90);
         gorro.x = W / 2 + 30;
         gorro.y = H - 95;
@@ -148,45 +146,43 @@ VentanaVidas::~VentanaVidas() {
     botondeluxe.reset();
     botonrate.reset();
     capa->removeSelf();
-    juego_.gvidasfijo->visible = false;
+    c_.capas.gvidasfijo->visible = false;
 }
 
 void VentanaVidas::abrir() {
-    Juego& j = juego_;
-    auto& timers = j.eng.timers();
+    auto& timers = c_.eng.timers();
     // sounds: the horse, the game over, then the blacksmith at work
-    j.play("horse.mp3");
-    timers.after(550, [&j] { j.play("gameover2.mp3"); }, capa);
-    timers.after(2500, [&j] { j.sonidoherrero(); }, capa);
+    c_.play("horse.mp3");
+    timers.after(550, [c = c_] { c.play("gameover2.mp3"); }, capa);
+    timers.after(2500, [c = c_] { c.acciones.sonidoherrero(); }, capa);
     // the window in, the menu and the churches out
     capa->visible = true;
-    j.eng.from(*capa, {.alpha = 0.f}, {.time = 500});
-    j.eng.to(*j.gmenu, {.alpha = 0.f}, {.time = 100, .delay = 100, .onComplete = [&j] {
-                 j.gmenu->visible = false;
-                 j.gmenu->alpha = 1;
+    c_.eng.from(*capa, {.alpha = 0.f}, {.time = 500});
+    c_.eng.to(*c_.capas.gmenu, {.alpha = 0.f}, {.time = 100, .delay = 100, .onComplete = [c = c_] {
+                 c.capas.gmenu->visible = false;
+                 c.capas.gmenu->alpha = 1;
              }});
-    j.ocultarIglesias(50);
-    contador->text = std::to_string(j.vidas);
+    c_.acciones.ocultarIglesias(50);
+    contador->text = std::to_string(c_.datos.vidas);
     ofertas();
     // the close button sleeps, so that a hurried tap does not skip the offers
     cerrar->alpha = 0;
     timers.after(kCerrarInactivo, [this] {
         cerrable = true;
-        juego_.eng.to(*cerrar, {.alpha = 1.f}, {.time = 200});
+        c_.eng.to(*cerrar, {.alpha = 1.f}, {.time = 200});
     }, capa);
     // the tired horse blinks now and then
     timers.every(800, [this] {
-        if (juego_.random(1, 4) == 1) caballo->nextFrame();
+        if (c_.random(1, 4) == 1) caballo->nextFrame();
     }, capa);
 }
 
 void VentanaVidas::ofertas() {
-    Juego& j = juego_;
-    Tienda& t = j.tienda;
+    Tienda& t = c_.tienda;
     // prices: the store's when it knows them
     t.preciodeluxe = "";
     t.actualizarPreciodeluxe();
-    std::string etiqueta = j.textos[Texto::BuyNow];
+    std::string etiqueta = c_.textos[Texto::BuyNow];
     float tam = 24;
     const bool conocepack = t.conoce(t.productos.horseshoes);
     if (conocepack) {
@@ -194,15 +190,15 @@ void VentanaVidas::ofertas() {
         etiqueta = t.InformaciondelProducto(t.productos.horseshoes).localizedPrice;
         tam = 28;
     } else {
-        tamanopack->text = std::to_string(j._vidaspack);
+        tamanopack->text = std::to_string(c_.edicion._vidaspack);
     }
     botonpack->cambiarTexto(etiqueta);
     botonpack->texto->fontSize = botonpack->sombra->fontSize = tam;
     botondeluxe->cambiarTexto(t.preciodeluxe);
     logodeluxe->visible = t.preciodeluxe.empty();
 
-    const bool pack = (j.isiOs || j.isAndroid || conocepack) && etiqueta != t.preciodeluxe;
-    const bool rate = j.rate < 80 && j.herradurasgastadas > j.herradurasgastadaspararateus;
+    const bool pack = (c_.edicion.isiOs || c_.edicion.isAndroid || conocepack) && etiqueta != t.preciodeluxe;
+    const bool rate = c_.datos.rate < 80 && c_.datos.herradurasgastadas > c_.edicion.herradurasgastadaspararateus;
     struct Oferta {
         Boton* boton;
         bool mostrar;
@@ -213,9 +209,9 @@ void VentanaVidas::ofertas() {
         Boton* b = o.boton;
         b->capa.visible = false;
         if (!o.mostrar) continue;
-        j.eng.timers().after(o.retraso, [this, b] {
+        c_.eng.timers().after(o.retraso, [this, b] {
             b->capa.visible = true;
-            juego_.eng.from(b->capa, {.alpha = 0.f}, {.time = 100});
+            c_.eng.from(b->capa, {.alpha = 0.f}, {.time = 100});
         }, capa);
     }
 }
@@ -226,42 +222,40 @@ void VentanaVidas::mostrar(int vidas, const std::string& cuenta) {
 }
 
 void VentanaVidas::contar(long long viejo, int n) {
-    Juego& j = juego_;
-    auto& timers = j.eng.timers();
-    j.eng.tweens().cancelAll(*cuentaatras);
+    auto& timers = c_.eng.timers();
+    c_.eng.tweens().cancelAll(*cuentaatras);
     cuentaatras->alpha = 0;
-    cuentaatras->text = j.textos[Texto::FullOfHorseshoes];
-    j.eng.to(*cuentaatras, {.alpha = 1.f}, {.time = 200, .delay = 2000});
+    cuentaatras->text = c_.textos[Texto::FullOfHorseshoes];
+    c_.eng.to(*cuentaatras, {.alpha = 1.f}, {.time = 200, .delay = 2000});
     const Conteo c = pasosConteo(n);
     contando = true;
     auto k = std::make_shared<int>(0);
     timers.start(c.cada, c.pasos - 1, [this, viejo, n, c, k] {
         ++*k;
         contador->text = std::to_string(valorConteo(viejo, n, c.pasos, *k));
-        juego_.sonidoCristal();
-        if (juego_.destellos)
-            for (int i = 0; i < 3; ++i) juego_.destellos->showDestello(contador->x, contador->y);
+        c_.acciones.sonidoCristal();
+        if (c_.pantallas.destellos)
+            for (int i = 0; i < 3; ++i) c_.pantallas.destellos->showDestello(contador->x, contador->y);
         if (*k >= c.pasos - 1) contando = false;
     }, capa);
 }
 
 void VentanaVidas::tocarPack() {
     // one purchase for a quick double tap: the store's sheet takes a moment to come up
-    if (juego_.pulsoboton) return;
-    juego_.botonpulsado();
-    juego_.tienda.comprarHerraduras();
+    if (c_.sesion.pulsoboton) return;
+    c_.acciones.botonpulsado();
+    c_.tienda.comprarHerraduras();
 }
 
 void VentanaVidas::tocarCerrar() {
-    Juego& j = juego_;
-    if (!cerrable || j.gmenu->visible) return;
+    if (!cerrable || c_.capas.gmenu->visible) return;
     cerrable = false;
-    j.sonidoCristal();
-    j.mostrarIglesias();
-    if (j.vidas > j.topevidas) j.ocultarbanner2();
-    j.eng.to(*capa, {.alpha = 0.f}, {.time = 300, .delay = 100, .onComplete = [&j] { j.cerrarVidas(); }});
-    j.menu->mostrarmenu(false);
-    j.promociones->alCerrarVidas();
+    c_.acciones.sonidoCristal();
+    c_.acciones.mostrarIglesias();
+    if (c_.datos.vidas > c_.datos.topevidas) c_.acciones.ocultarbanner2();
+    c_.eng.to(*capa, {.alpha = 0.f}, {.time = 300, .delay = 100, .onComplete = [c = c_] { c.acciones.cerrarVidas(); }});
+    c_.pantallas.menu->mostrarmenu(false);
+    c_.pantallas.promociones->alCerrarVidas();
 }
 
 }  // namespace zelmor

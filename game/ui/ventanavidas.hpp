@@ -8,10 +8,10 @@
 
 #include "engine/node.hpp"
 #include "engine/timers.hpp"
+#include "game/shell/contexto.hpp"
 
 namespace zelmor {
 
-class Juego;
 class Boton;
 
 class VentanaVidas {
@@ -19,7 +19,7 @@ public:
     static constexpr int kCerrarInactivo = 3000;  // ms before the close button answers
 
     // `crearMarcadorvidas`: the window's objects in the lives layer, hidden.
-    explicit VentanaVidas(Juego& juego);
+    explicit VentanaVidas(const Contexto& c);
     ~VentanaVidas();
     VentanaVidas(const VentanaVidas&) = delete;
     VentanaVidas& operator=(const VentanaVidas&) = delete;
@@ -48,7 +48,7 @@ private:
     void ofertas();
     void tocarCerrar();
     void tocarPack();
-    Juego& juego_;
+    Contexto c_;
 };
 
 }  // namespace zelmor

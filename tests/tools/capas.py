@@ -22,6 +22,10 @@ def includes_sdl(target):
     return target.startswith("SDL") or target.startswith("engine/sdl/")
 
 
+# The screens: each takes a context (game/shell/contexto.hpp), never the whole game.
+SCREENS = ("game/ui/", "game/board/", "game/players/", "game/ranking/", "game/logros/",
+           "game/shell/menu.", "game/shell/statusbar.", "game/shell/marcobugambilias.", "game/rules/marcador.")
+
 # (the files covered, the test an include must fail, the reason shown)
 RULES = [
     ("engine/", lambda t: t.startswith("game/") or t.startswith("app/"),
@@ -34,7 +38,8 @@ RULES = [
      "the core is values in, values out: nothing of the engine but its file helpers, nothing of the other game folders"),
     ("game/sesion/", lambda t: t.startswith("game/") and not t.startswith(("game/core/", "game/sesion/")),
      "the run knows the rules, never the screens that show it"),
-]
+] + [(screen, lambda t: t == "game/shell/juego.hpp",
+      "a screen sees the game through its context; only the composition root knows Juego") for screen in SCREENS]
 
 
 def main():
