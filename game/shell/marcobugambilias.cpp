@@ -3,6 +3,7 @@
 #include "game/i18n/tamanos.hpp"
 
 #include "game/ui/boton.hpp"
+#include "game/ui/encajar.hpp"
 #include "game/ui/ventana.hpp"
 
 namespace zelmor {
@@ -10,6 +11,7 @@ namespace zelmor {
 namespace {
 constexpr float kEscalaCopa = 0.12f;
 constexpr float kEscalaCopaMeneo = 0.13f;
+constexpr float kAnchoTitulo = 190;  // the title signboard's room that lies on the screen
 }  // namespace
 
 MarcoBugambilias::MarcoBugambilias(const Contexto& c, eng::Node& padre)
@@ -82,6 +84,9 @@ void MarcoBugambilias::menearCopa() {
 
 void MarcoBugambilias::aplicarTamanoTitulo() {
     titulo->fontSize = tamano(Elemento::TituloRanking, c_.datos.idioma);
+    // The signboard hangs partly off the screen's left edge: a long title ("Clasificación")
+    // is shown smaller so that it starts on the screen.
+    encajar(*titulo, kAnchoTitulo);
 }
 
 bool MarcoBugambilias::tocarCopa(const eng::TouchEvent& e) {

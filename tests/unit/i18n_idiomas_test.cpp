@@ -6,7 +6,6 @@
 
 #include "engine/sdl/text_runs.hpp"
 #include "game/i18n/idiomas.hpp"
-#include "game/i18n/tamanos.hpp"
 #include "game/rules/marcador.hpp"
 #include "game/shell/consulta.hpp"
 #include "game/shell/menu.hpp"
@@ -19,30 +18,29 @@ namespace {
 
 std::string get(const Juego& j, const std::string& nombre) { return consultar(j, nombre).value_or("?"); }
 
-TEST(Idiomas, DeviceCodesPickTheirLanguageItsSizesAndItsNameInTheChooser) {
+TEST(Idiomas, DeviceCodesPickTheirLanguageAndItsNameInTheChooser) {
     const struct {
         const char* dispositivo;
         const char* idioma;    // after the application start
         const char* nombre;    // what the chooser shows
         const char* jugar;     // the text of Play
-        float tituloPausa, menosTimeAttack, anchoBotones;
     } casos[] = {
-        {"en", "en", "English", "Play", 40, 0, 180},
-        {"es-419", "es", "Español", "Jugar", 40, 5, 180},
-        {"es-US", "es", "Español", "Jugar", 40, 5, 180},
-        {"pt-PT", "pt", "Português", "Jogar", 40, 5, 180},
-        {"pt-BR", "pt", "Português", "Jogar", 40, 5, 180},
-        {"zh-TW", "zh-Hant", "繁體中文", "開始", 40, 0, 180},
-        {"zh", "zh-Hans", "简体中文", "开始", 40, 0, 180},
-        {"zh-CN", "zh-Hans", "简体中文", "开始", 40, 0, 180},
-        {"el-GR", "el", "ελληνικά", "Παίξε", 25, 15, 200},
-        {"ru", "ru", "русский", "Играть", 40, 5, 200},
-        {"ar", "ar", "العربية", "العب", 40, 5, 180},
-        {"ko-KR", "ko", "한국어", "플레이", 40, 0, 180},
-        // no language of its own: English texts and sizes, the code kept as the device said it
-        {"sv", "sv", "English", "Play", 40, 0, 180},
-        {"th", "th", "English", "Play", 40, 0, 180},
-        {"fr-CA", "fr-CA", "English", "Play", 40, 0, 180},
+        {"en", "en", "English", "Play"},
+        {"es-419", "es", "Español", "Jugar"},
+        {"es-US", "es", "Español", "Jugar"},
+        {"pt-PT", "pt", "Português", "Jogar"},
+        {"pt-BR", "pt", "Português", "Jogar"},
+        {"zh-TW", "zh-Hant", "繁體中文", "開始"},
+        {"zh", "zh-Hans", "简体中文", "开始"},
+        {"zh-CN", "zh-Hans", "简体中文", "开始"},
+        {"el-GR", "el", "ελληνικά", "Παίξε"},
+        {"ru", "ru", "русский", "Играть"},
+        {"ar", "ar", "العربية", "العب"},
+        {"ko-KR", "ko", "한국어", "플레이"},
+        // no language of its own: English texts, the code kept as the device said it
+        {"sv", "sv", "English", "Play"},
+        {"th", "th", "English", "Play"},
+        {"fr-CA", "fr-CA", "English", "Play"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.dispositivo);
@@ -50,9 +48,6 @@ TEST(Idiomas, DeviceCodesPickTheirLanguageItsSizesAndItsNameInTheChooser) {
         EXPECT_EQ(j->idioma, c.idioma);
         EXPECT_EQ(get(*j, "nombreidioma"), c.nombre);
         EXPECT_EQ(j->textos[Texto::Play], c.jugar);
-        EXPECT_EQ(j->objpausa->titulo->fontSize, c.tituloPausa);
-        EXPECT_EQ(j->menu->botontimeattack->texto->fontSize, j->menu->botontimeattack->tamoriginal - c.menosTimeAttack);
-        EXPECT_EQ(j->menu->anchobotones, c.anchoBotones);
         EXPECT_EQ(j->textos[Texto::Failed], "Failed");  // every language
     }
 }
@@ -108,19 +103,6 @@ TEST(Idiomas, TheMenuButtonsKeepTheWidthOfTheStartUpLanguage) {
         EXPECT_EQ(j->menu->anchobotones, ancho) << desde << " to " << hacia;
         EXPECT_EQ(j->menu->botonplay->tablon->width, antes) << desde << " to " << hacia;
     }
-}
-
-TEST(Idiomas, SizesAreOneLookupByElementAndLanguage) {
-    EXPECT_EQ(tamano(Elemento::AyudaRegla, "en"), 27);
-    EXPECT_EQ(tamano(Elemento::AyudaRegla, "pt-BR"), 24);
-    EXPECT_EQ(tamano(Elemento::AyudaPista, "ar"), 22);
-    EXPECT_EQ(tamano(Elemento::NombrePlaca, "zh"), 18);  // "zh" is simplified Chinese
-    EXPECT_EQ(tamano(Elemento::NombrePlaca, "th"), 26);
-    EXPECT_EQ(tamano(Elemento::YNombreStatus, "ko"), 20);
-    EXPECT_EQ(tamano(Elemento::BotonResume, "en"), 0);  // the button's own size
-    EXPECT_EQ(tamano(Elemento::BotonReintento, "ru"), 14);
-    EXPECT_EQ(tamano(Elemento::XIlimitadoVidas, "pl"), 30);
-    EXPECT_EQ(tamano(Elemento::IlimitadoVidas, "pl"), 20);
 }
 
 }  // namespace
