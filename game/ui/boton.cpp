@@ -119,8 +119,6 @@ void Boton::cambiarTexto(const std::string& t) {
     sombra->text = t;
 }
 
-void Boton::cambiarColorFondo(ColorLista c) { rectangulo->color = color(c, 255); }
-
 void Boton::cambiaGfx() { icono->nextFrame(); }
 
 void Boton::disminuirTamTexto(float d) {
@@ -157,6 +155,5 @@ void Boton::pararanimacion() {
     brillo->pararanimacion();
 }
 
-void Boton::fondoalpha(float a) { rectangulo->alpha = a; }
 
 }  // namespace zelmor

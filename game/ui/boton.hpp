@@ -69,14 +69,12 @@ public:
     std::function<bool(Boton& boton, const eng::TouchEvent& evento)> touch;
 
     void cambiarTexto(const std::string& t);
-    void cambiarColorFondo(ColorLista c);  // four components
     void cambiaGfx();                      // the icon's next frame, wrapping to the first
     void disminuirTamTexto(float d);       // both texts at `tamoriginal` - d
     void aumentarTamTexto();               // both texts at `tamoriginal`, placed for the language
     void tamTextoMenos(float d);           // restored when d is 0, else d smaller
     void animar();                         // the button's own sparkles, 100 steps
     void pararanimacion();
-    void fondoalpha(float a);              // opacity of the rounded rectangle
 
 private:
     void presionar(const eng::TouchEvent& e);

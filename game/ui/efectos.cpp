@@ -71,14 +71,6 @@ void Destellos::showDestellos(int n) {
 
 void Destellos::showDestelloenMarcador() { showDestello(c_.perfil._W - 50, 65); }
 
-void Destellos::showdestellosenstatusbar() {
-    c_.play("arpa3.mp3");
-    rafaga(50, 30, [this] {
-        const int W = int(c_.perfil._W);
-        for (int i = 0; i < 2; ++i) showDestello(float(c_.random(10, W - 10)), 0);
-    });
-}
-
 void Destellos::showdestellosenCompartir() {
     c_.play("arpa3.mp3");
     rafaga(30, 100, [this] {
@@ -96,17 +88,6 @@ void Destellos::showdestellosenarea(float x, float y, float dx, float dy) {
         for (int i = 0; i < 2; ++i) {
             const int px = c_.random(x0, x1);
             showDestello(float(px), float(c_.random(y0, y1)));
-        }
-    });
-}
-
-void Destellos::showdestellosenLogros(int k) {
-    // the first three rows of the list, top to bottom, are achievements 1, 2 and 3
-    const int y = k == 1 ? 145 : k == 3 ? 345 : 245;
-    rafaga(50, 20, [this, y] {
-        for (int i = 0; i < 2; ++i) {
-            const int px = c_.random(70 - 10, 70 + 10);
-            showDestello(float(px), float(c_.random(y - 10, y + 10)));
         }
     });
 }

@@ -36,10 +36,8 @@ public:
     void showDestello(float x, float y);  // one glint flying out of (x, y)
     void showDestellos(int n);            // a chime and n glints at the scoreboard's points
     void showDestelloenMarcador();
-    void showdestellosenstatusbar();      // a shower along the top edge
     void showdestellosenCompartir();      // glints all round the screen's edges
     void showdestellosenarea(float x, float y, float dx, float dy);
-    void showdestellosenLogros(int k);    // beside row k (1 to 3) of the achievements list
 
 private:
     void rafaga(int ms, int veces, std::function<void()> fn);

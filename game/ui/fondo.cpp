@@ -198,13 +198,4 @@ void Fondo::ocultarIglesias(int d) {
     }
 }
 
-void Fondo::primernivel() {
-    moverA(*capaiglesias, {.x = c_.perfil.iPad ? 20.f : -10.f, .y = 67 - c_.perfil._H, .xScale = 1.9f, .yScale = 1.9f}, 1000);
-    motor_.tweens().cancelAll(*capaterraza);
-    capaterraza->visible = false;
-    terraza->visible = false;
-    bugambilia4->visible = false;
-}
-
-// The game's scenery calls.
 }  // namespace zelmor

@@ -65,7 +65,6 @@ public:
     void mostrarIglesias();     // the menu
     void segundonivel();        // near, for the early boards
     void ocultarIglesias(int d);  // far, for the tall boards and the overlay screens
-    void primernivel();         // near, for the first board
 
     void escuhargaviotas(int f);  // 1 on, anything else off
     void pausarsonidos();

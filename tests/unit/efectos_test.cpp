@@ -42,10 +42,8 @@ TEST(Efectos, PoolsAreMadeOnceAndNoEffectMakesOrFreesAnObject) {
     Brillos& b = *e->brillos;
     d.showDestello(100, 100);
     e->showDestellos(5);
-    d.showdestellosenstatusbar();
     d.showdestellosenCompartir();
     d.showdestellosenarea(160, 240, 50, 20);
-    for (int k = 1; k <= 3; ++k) d.showdestellosenLogros(k);
     e->showBrillo();
     e->brillos->showBrilloError();
     e->BrillaTablero(3);

@@ -109,13 +109,6 @@ TEST(Fondo, LastPoseStartedWins) {
         else esperarGrupo(*f.capaiglesias, -40, -150, 1.32f);
         EXPECT_FLOAT_EQ(f.mar->y, e->_H - (alargado ? 100 : 90));
         EXPECT_FLOAT_EQ(f.capaterraza->alpha, 0);
-        // and the first board's pose hides the terrace group outright
-        e->ocultarIglesias(30);
-        e.avanzar(200);
-        f.primernivel();
-        e.avanzar(1100);
-        EXPECT_FALSE(f.capaterraza->visible);
-        esperarGrupo(*f.capaiglesias, -10, 67 - e->_H, 1.9f);
     }
 }
 

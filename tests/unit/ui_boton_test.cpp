@@ -56,10 +56,6 @@ TEST_F(UiBoton, BackgroundAlphaIs110UnlessGiven) {
     auto tres = boton(100, 40, 1);
     EXPECT_EQ(tres->rectangulo->color.a, 110);
     EXPECT_EQ(tres->rectangulo->color.b, 173);
-    tres->cambiarColorFondo({1, 2, 3, 200});
-    EXPECT_EQ(tres->rectangulo->color.a, 200);
-    tres->fondoalpha(0.5f);
-    EXPECT_FLOAT_EQ(tres->rectangulo->alpha, 0.5f);
 }
 
 TEST_F(UiBoton, TextShrinksAndComesBackPlacedForTheLanguage) {
