@@ -4,7 +4,6 @@
 #include "game/i18n/idiomas.hpp"
 #include "game/i18n/tamanos.hpp"
 #include "game/promociones/promociones.hpp"
-#include "game/shell/juego.hpp"
 #include "game/shell/menu.hpp"
 #include "game/ui/boton.hpp"
 #include "game/ui/encajar.hpp"
@@ -17,47 +16,41 @@ constexpr float kAnchoPanel = 300, kAltoPanel = 460;
 const ColorLista kAzul{18, 80, 173};
 }  // namespace
 
-void Juego::crearSettings() {
-    objsettings.reset();
-    objsettings = std::make_unique<PantallaSettings>(*this);
-}
-
-PantallaSettings::PantallaSettings(Juego& juego) : juego_(juego) {
-    Juego& j = juego;
-    const float W = j._W;
-    capa = &eng::newGroup(*j.gsettingsfijo);
+PantallaSettings::PantallaSettings(const Contexto& c) : c_(c) {
+    const float W = c_.perfil._W;
+    capa = &eng::newGroup(*c_.capas.gsettingsfijo);
     capa->name = "objsettings";
-    ididioma = posicionIdioma(j.idioma);
+    ididioma = posicionIdioma(c_.datos.idioma);
 
     eng::Node& panel = eng::newRoundedRect(*capa, W / 2, 10 + kAltoPanel / 2, kAnchoPanel, kAltoPanel, 12);
     panel.color = {18, 80, 173, 80};
-    titulo = &eng::newText(*capa, j.textos[Texto::Settings], W / 2, 45, 42);
+    titulo = &eng::newText(*capa, c_.textos[Texto::Settings], W / 2, 45, 42);
     titulo->name = "objsettings.titulo";
 
     // The credit line near the bottom edge; the credit's own words stay hidden.
     eng::Node& signo = eng::newText(*capa, "\xC2\xA9", W / 2 - 110, 452, 37);
     signo.color = {255, 255, 255, 255};
-    eng::Node& web = eng::newText(*capa, j.promo.webcreditos, W / 2 + 12, 452, 18);
+    eng::Node& web = eng::newText(*capa, c_.promo.webcreditos, W / 2 + 12, 452, 18);
     web.color = {255, 255, 255, 255};
     web.fitWidth = kAnchoPanel - 80;
-    idea = &eng::newText(*capa, j.textos[Texto::OriginalIdea], W / 2, 425, 24);
+    idea = &eng::newText(*capa, c_.textos[Texto::OriginalIdea], W / 2, 425, 24);
     idea->visible = false;
 
-    const bool encendido = j.sonidoactivo == 1;
+    const bool encendido = c_.sesion.sonidoactivo == 1;
     botonsonido = std::make_unique<Boton>(
-        j, *capa,
+        c_, *capa,
         OpcionesBoton{.x = W / 2, .y = 120, .ancho = 100, .alto = 60, .radio = 12, .estilo = 5,
                       .icono = Icono{encendido ? "sound_on.png" : "sound_off.png", 55, 55, 1, 1},
                       .icono2 = encendido ? "sound_off.png" : "sound_on.png"});
     botonsonido->capa.name = "objsettings.botonsonido";
     botonsonido->touch = [this](Boton&, const eng::TouchEvent& e) {
-        if (e.phase == eng::Phase::Began) juego_.objpausa->cambiarsonido();
+        if (e.phase == eng::Phase::Began) c_.pantallas.objpausa->cambiarsonido();
         return true;
     };
 
-    botonclose = std::make_unique<Boton>(j, *capa,
+    botonclose = std::make_unique<Boton>(c_, *capa,
                                          OpcionesBoton{.x = W / 2, .y = 404, .ancho = 140, .alto = altobotones,
-                                                       .texto = j.textos[Texto::Ok], .tam = 30, .radio = 8});
+                                                       .texto = c_.textos[Texto::Ok], .tam = 30, .radio = 8});
     botonclose->capa.name = "objsettings.botonclose";
     botonclose->touch = [this](Boton&, const eng::TouchEvent& e) {
         if (e.phase == eng::Phase::Ended) cerrar();
@@ -65,12 +58,12 @@ PantallaSettings::PantallaSettings(Juego& juego) : juego_(juego) {
     };
 
     const float yadsfree = yprimerboton + separacionentrebot;
-    if (j.isdeluxe()) {
+    if (c_.edicion.isdeluxe()) {
         botonadsfree = std::make_unique<Boton>(
-            j, *capa, OpcionesBoton{.x = W / 2, .y = yadsfree, .ancho = 280, .alto = 40, .texto = j.textos[Texto::WriteReview], .radio = 8, .estilo = 3});
+            c_, *capa, OpcionesBoton{.x = W / 2, .y = yadsfree, .ancho = 280, .alto = 40, .texto = c_.textos[Texto::WriteReview], .radio = 8, .estilo = 3});
     } else {
         botonadsfree = std::make_unique<Boton>(
-            j, *capa,
+            c_, *capa,
             OpcionesBoton{.x = W / 2, .y = yadsfree, .ancho = 280, .alto = 52, .radio = 8, .estilo = 3,
                           .icono = Icono{"zelmor-deluxe.png", 174.51f, 63, 1, 1}});
         botonadsfree->animar();
@@ -82,11 +75,11 @@ PantallaSettings::PantallaSettings(Juego& juego) : juego_(juego) {
     };
 
     botongamecenter = std::make_unique<Boton>(
-        j, *capa,
+        c_, *capa,
         OpcionesBoton{.x = W / 2, .y = yadsfree + separacionentrebot, .ancho = 240, .alto = altobotones,
-                      .texto = j.ajustes.nombregamecenter, .tam = 30, .radio = 8, .estilo = 4});
+                      .texto = c_.ajustes.nombregamecenter, .tam = 30, .radio = 8, .estilo = 4});
     botongamecenter->capa.name = "objsettings.botongamecenter";
-    botongamecenter->capa.visible = !j.isAmazon;
+    botongamecenter->capa.visible = !c_.edicion.isAmazon;
     botongamecenter->touch = [this](Boton&, const eng::TouchEvent& e) {
         if (e.phase == eng::Phase::Ended) tocarGamecenter();
         return true;
@@ -96,7 +89,7 @@ PantallaSettings::PantallaSettings(Juego& juego) : juego_(juego) {
     eng::Node& tablon = eng::newImage(*capa, "botontablon2.png", 210, 56);
     tablon.x = W / 2;
     tablon.y = yprimerboton - 2;
-    const std::string& nombre = j.listaidiomas[size_t(ididioma - 1)];
+    const std::string& nombre = c_.listaidiomas[size_t(ididioma - 1)];
     textoidiomas = &eng::newText(*capa, nombre, W / 2 + 1, yprimerboton - 3, 30);
     textoidiomas->color = {0, 0, 0, 255};
     textoidiomas->name = "objsettings.textoidiomas";
@@ -105,7 +98,7 @@ PantallaSettings::PantallaSettings(Juego& juego) : juego_(juego) {
     textoidioma->name = "objsettings.textoidioma";
     textoidioma->fitWidth = textoidiomas->fitWidth = 130;
     const auto flecha = [&](const char* t, float x, int paso) {
-        auto b = std::make_unique<Boton>(j, *capa,
+        auto b = std::make_unique<Boton>(c_, *capa,
                                          OpcionesBoton{.x = x, .y = yprimerboton - 2, .ancho = 45, .alto = 52, .texto = t,
                                                        .tam = 60, .radio = 8, .estilo = 2});
         b->touch = [this, paso](Boton&, const eng::TouchEvent& e) {
@@ -134,18 +127,17 @@ PantallaSettings::~PantallaSettings() {
 }
 
 void PantallaSettings::traducirsettings() {
-    Juego& j = juego_;
-    titulo->text = j.textos[Texto::Settings];
+    titulo->text = c_.textos[Texto::Settings];
     encajar(*titulo, kAnchoPanel - 20);
-    botonclose->cambiarTexto(j.textos[Texto::Ok]);
-    if (j.isdeluxe()) {
-        botonadsfree->cambiarTexto(j.textos[Texto::WriteReview]);
-        botonadsfree->tamTextoMenos(tamano(Elemento::BotonReview, j.idioma));
+    botonclose->cambiarTexto(c_.textos[Texto::Ok]);
+    if (c_.edicion.isdeluxe()) {
+        botonadsfree->cambiarTexto(c_.textos[Texto::WriteReview]);
+        botonadsfree->tamTextoMenos(tamano(Elemento::BotonReview, c_.datos.idioma));
         botonadsfree->texto->fitWidth = botonadsfree->sombra->fitWidth = 260;
     }
-    idea->text = j.textos[Texto::OriginalIdea];
-    idea->fontSize = tamano(Elemento::CreditoAjustes, j.idioma);
-    const std::string& nombre = j.listaidiomas[size_t(ididioma - 1)];
+    idea->text = c_.textos[Texto::OriginalIdea];
+    idea->fontSize = tamano(Elemento::CreditoAjustes, c_.datos.idioma);
+    const std::string& nombre = c_.listaidiomas[size_t(ididioma - 1)];
     textoidioma->text = textoidiomas->text = nombre;
 }
 
@@ -157,44 +149,40 @@ void PantallaSettings::cambiarIdioma(int paso) {
 }
 
 void PantallaSettings::gotraducir(const std::string& code) {
-    Juego& j = juego_;
-    j.traducir(code);
+    c_.acciones.traducir(code);
     traducirsettings();
-    j.saveJugadores();
-    j.rankingactualizado = false;
+    c_.acciones.saveJugadores();
+    c_.banderas.rankingactualizado = false;
 }
 
 void PantallaSettings::tocarAdsfree() {
-    Juego& j = juego_;
-    if (j.isdeluxe()) {
-        j.eng.services().links().open(j.ajustes.linkvotar, {});
+    if (c_.edicion.isdeluxe()) {
+        c_.eng.services().links().open(c_.ajustes.linkvotar, {});
         return;
     }
-    j.tienda.actualizarPreciodeluxe();
-    j.promociones->showbannerdeluxe(j.tienda.preciodeluxe);
+    c_.tienda.actualizarPreciodeluxe();
+    c_.pantallas.promociones->showbannerdeluxe(c_.tienda.preciodeluxe);
 }
 
 void PantallaSettings::tocarGamecenter() {
-    Juego& j = juego_;
-    if (j.jugadorseleccionado == 1) j.redjuego.verRankingOnline();
-    else j.eng.platform().alert("", j.textos[Texto::OnlyForPlayer1], {j.textos[Texto::Ok]}, [](int) {});
+    if (c_.datos.jugadorseleccionado == 1) c_.redjuego.verRankingOnline();
+    else c_.eng.platform().alert("", c_.textos[Texto::OnlyForPlayer1], {c_.textos[Texto::Ok]}, [](int) {});
 }
 
 void PantallaSettings::cerrar() {
-    Juego& j = juego_;
     if (cerrando) return;
     cerrando = true;
-    j.mostrarIglesias();
-    j.eng.tweens().cancelAll(*capa);
+    c_.acciones.mostrarIglesias();
+    c_.eng.tweens().cancelAll(*capa);
     // removed once faded, unless a new screen has taken its place meanwhile
-    j.eng.to(*capa, {.alpha = 0.f}, {.time = 100, .onComplete = [&j, yo = this] {
-                 j.eng.timers().after(0, [&j, yo] {
-                     if (j.objsettings.get() == yo) j.objsettings.reset();
+    c_.eng.to(*capa, {.alpha = 0.f}, {.time = 100, .onComplete = [c = c_, yo = this] {
+                 c.eng.timers().after(0, [&pantallas = c.pantallas, yo] {
+                     if (pantallas.objsettings.get() == yo) pantallas.objsettings.reset();
                  });
              }});
-    j.menu->volverDeSettings();
-    j.pulsosettings = false;
-    j.saveJugadores();
+    c_.pantallas.menu->volverDeSettings();
+    c_.sesion.pulsosettings = false;
+    c_.acciones.saveJugadores();
 }
 
 }  // namespace zelmor

@@ -7,10 +7,10 @@
 #include <string>
 
 #include "engine/node.hpp"
+#include "game/shell/contexto.hpp"
 
 namespace zelmor {
 
-class Juego;
 class Boton;
 
 class PantallaSettings {
@@ -18,7 +18,7 @@ public:
     static constexpr float yprimerboton = 200, separacionentrebot = 68, altobotones = 38;
 
     // `crearSettings`: the screen in `gsettingsfijo`, transparent, in the language in force.
-    explicit PantallaSettings(Juego& juego);
+    explicit PantallaSettings(const Contexto& c);
     ~PantallaSettings();
     PantallaSettings(const PantallaSettings&) = delete;
     PantallaSettings& operator=(const PantallaSettings&) = delete;
@@ -42,7 +42,7 @@ private:
     void gotraducir(const std::string& code);
     void tocarAdsfree();
     void tocarGamecenter();
-    Juego& juego_;
+    Contexto c_;
 };
 
 }  // namespace zelmor

@@ -36,6 +36,8 @@ public:
     virtual void cargafullscreenAD(const std::string& lugar) = 0;
     // Achievement n (1..12) to the game network, for player 1 signed in.
     virtual void desbloquearLogro(int n) = 0;
+    // The language switch: every text and size of the game for `code`.
+    virtual void traducir(const std::string& code) = 0;
     // The player's horseshoes; the saved players.
     virtual bool hayVidas() const = 0;
     virtual void saveJugadores() = 0;

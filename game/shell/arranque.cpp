@@ -59,7 +59,7 @@ Juego::~Juego() {
 }
 
 Contexto Juego::contexto() {
-    return {.eng = eng, .aleatorio = aleatorio, .textos = textos, .edicion = *this, .perfil = *this,
+    return {.eng = eng, .aleatorio = aleatorio, .textos = textos, .listaidiomas = listaidiomas, .edicion = *this, .perfil = *this,
             .capas = *this, .sesion = *this, .datos = *this, .pantallas = *this, .acciones = *this,
             .geometria = *this, .banderas = *this, .ajustes = ajustes, .promo = promo,
             .redjuego = redjuego, .tienda = tienda};

@@ -4,6 +4,7 @@
 // it is a handful of references, so a screen keeps its own copy.
 #pragma once
 #include <string>
+#include <vector>
 
 #include "engine/engine.hpp"
 #include "game/core/aleatorio.hpp"
@@ -25,6 +26,7 @@ struct Contexto {
     eng::Engine& eng;
     Aleatorio& aleatorio;
     const Textos& textos;
+    const std::vector<std::string>& listaidiomas;  // the language chooser's names
     const Edicion& edicion;
     const Perfil& perfil;
     Capas& capas;

@@ -140,7 +140,7 @@ public:
     void mostrarayuda3();                                    // help overlays (game/ui/ayuda)
     void PlayAyuda5();
     void ayudaconflechas();
-    void traducir(const std::string& code);                  // the language switch (game/i18n)
+    void traducir(const std::string& code) override;                  // the language switch (game/i18n)
     void traducirinstrucciones();
     // The ranking and the achievements (game/ranking/llamadas.cpp).
     void preparaRanking();

@@ -1,7 +1,8 @@
 // The game's operations that hand over to a screen: the help overlays, the effect pools, the
-// scenery's moods, the cloud cover and the players' screen.
+// scenery's moods, the cloud cover, the players' screen and the settings screen.
 #include "game/board/tablero.hpp"
 #include "game/players/pantallajugadores.hpp"
+#include "game/settings/pantallasettings.hpp"
 #include "game/shell/juego.hpp"
 #include "game/ui/ayuda.hpp"
 #include "game/ui/efectos.hpp"
@@ -50,5 +51,10 @@ void Juego::transicionconnubes(float opacidad, int duracion) {
 }
 
 void Juego::seleccionarJugadores() { objscreenplayers->seleccionarJugadores(); }
+
+void Juego::crearSettings() {
+    objsettings.reset();
+    objsettings = std::make_unique<PantallaSettings>(*this);
+}
 
 }  // namespace zelmor
