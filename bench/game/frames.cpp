@@ -28,6 +28,7 @@
 #include "engine/sdl/mixer_audio.hpp"
 #include "engine/sdl/scene_renderer.hpp"
 #include "engine/sdl/ttf_fonts.hpp"
+#include "game/ui/efectos.hpp"
 #include "game/board/tablero.hpp"
 
 namespace {
@@ -253,7 +254,7 @@ void busy(WindowedGame& p, int frame) {
         p.tapCell({j.tablero1->colcaballo, j.tablero1->filacaballo});
         j.showBrillo();
         j.showDestellos(3);
-        j.showPlus(j.puntosnivel);
+        j.brillos->showPlus(j.puntosnivel);
     }
     if (frame % 60 == 0) j.BrillaTablero(3);
 }
