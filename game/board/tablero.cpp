@@ -13,7 +13,7 @@ namespace {
 const eng::Color kSombraVacias{31, 95, 139, 80};  // the deep sea's blue, faint
 }
 
-Tablero::Tablero(const Contexto& c, int n) : c_(c) {
+Tablero::Tablero(const Contexto& contexto, int n) : c_(contexto) {
     // The level card shows the next level's time; the board's own profile goes last so that
     // the module's current size is this board's.
     nexttiempo = datosNivel(c_.sesion.tablero, n + 1, c_.perfil.tablet, c_.edicion._TiempoNivelMaximo, c_.aleatorio).tiempo;
