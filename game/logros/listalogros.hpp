@@ -15,7 +15,6 @@
 
 namespace zelmor {
 
-
 class ListaLogros {
 public:
     static constexpr float kPasoFila = 100;
