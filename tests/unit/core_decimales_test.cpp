@@ -36,7 +36,9 @@ TEST(Decimales, ReadsWhatFromCharsReadsAndRefusesTheRest) {
         const auto esperado = comoFromChars(s);
         const auto leido = zelmor::leerDecimal(s);
         ASSERT_EQ(leido.has_value(), esperado.has_value()) << '"' << s << '"';
-        if (esperado) EXPECT_EQ(std::memcmp(&*leido, &*esperado, sizeof(double)), 0) << '"' << s << '"';
+        if (esperado) {
+            EXPECT_EQ(std::memcmp(&*leido, &*esperado, sizeof(double)), 0) << '"' << s << '"';
+        }
     }
 }
 
