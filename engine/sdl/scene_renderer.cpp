@@ -90,7 +90,7 @@ bool SceneRenderer::TextEqual::operator()(const TextKeyView& a, const TextKeyVie
 }
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, Assets& assets, TextRasterizer* text)
-    : renderer_(renderer), assets_(assets), text_(text), sized_(renderer, kSizedBudget), layers_(renderer) {
+    : renderer_(renderer), assets_(assets), text_(text), sized_(renderer, kSizedBudget), tinted_(renderer), layers_(renderer) {
     vertices_.reserve(4096);
     indices_.reserve(8192);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
@@ -464,17 +464,24 @@ void SceneRenderer::flush(SDL_Texture* texture) {
 
 // A block of pixels, inside the rectangles being redrawn when there are any. Source and
 // destination are the same size: the software renderer copies rows.
-void SceneRenderer::copy(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst) {
+// A picture with a colour or an opacity of its own is tinted on the way (soft/tinted.hpp).
+void SceneRenderer::copy(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst, SDL_Color c) {
+    const bool plain = c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255;
+    auto one = [&](const SDL_Rect& s, const SDL_Rect& d) {
+        if (!plain && tinted_.copy(texture, s, d, c)) return;
+        SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(texture, c.a);
+        SDL_RenderCopy(renderer_, texture, &s, &d);
+    };
     if (!clips_) {
-        SDL_RenderCopy(renderer_, texture, &src, &dst);
+        one(src, dst);
         return;
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
     for (const SDL_Rect& clip : *clips_) {
         SDL_Rect d;
         if (!SDL_IntersectRect(&dst, &clip, &d)) continue;
-        const SDL_Rect s{src.x + d.x - dst.x, src.y + d.y - dst.y, d.w, d.h};
-        SDL_RenderCopy(renderer_, texture, &s, &d);
+        one({src.x + d.x - dst.x, src.y + d.y - dst.y, d.w, d.h}, d);
     }
 }
 
@@ -499,8 +506,6 @@ bool SceneRenderer::blit(const SizedPictures::Source& source, const std::vector<
     SDL_Texture* texture = flipX || flipY ? sized_.mirrored(source, at.w, at.h, flipX, flipY, frame_)
                                           : sized_.get(source, at.w, at.h, frame_);
     if (!texture) return false;
-    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(texture, c.a);
     for (const SDL_FRect& part : parts) {
         int u0 = int(std::lround(part.x * float(at.w))), v0 = int(std::lround(part.y * float(at.h)));
         int u1 = int(std::lround((part.x + part.w) * float(at.w)));
@@ -508,7 +513,7 @@ bool SceneRenderer::blit(const SizedPictures::Source& source, const std::vector<
         if (u1 <= u0 || v1 <= v0) continue;
         if (flipX) u0 = at.w - u0, u1 = at.w - u1, std::swap(u0, u1);
         if (flipY) v0 = at.h - v0, v1 = at.h - v1, std::swap(v0, v1);
-        copy(texture, {u0, v0, u1 - u0, v1 - v0}, {at.x + u0, at.y + v0, u1 - u0, v1 - v0});
+        copy(texture, {u0, v0, u1 - u0, v1 - v0}, {at.x + u0, at.y + v0, u1 - u0, v1 - v0}, c);
     }
     return true;
 }
@@ -536,9 +541,7 @@ bool SceneRenderer::blitTurned(const SizedPictures::Source& source, const Affine
     SDL_Texture* texture =
         sized_.turned(source, at.w, at.h, Affine::translate(-float(at.x), -float(at.y)) * toPixels, frame_);
     if (!texture) return false;
-    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(texture, c.a);
-    copy(texture, {0, 0, at.w, at.h}, at);
+    copy(texture, {0, 0, at.w, at.h}, at, c);
     return true;
 }
 

@@ -24,6 +24,7 @@
 #include "engine/sdl/damage.hpp"
 #include "engine/sdl/soft/layers.hpp"
 #include "engine/sdl/soft/sized_pictures.hpp"
+#include "engine/sdl/soft/tinted.hpp"
 #include "engine/sdl/text_raster.hpp"
 
 namespace eng {
@@ -136,7 +137,7 @@ private:
     bool reread(const std::string& file, Picture& p);
     void giveBackSettled();
     bool fill(const Affine& t, Vec2 size, SDL_Color c);
-    void copy(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst);
+    void copy(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst, SDL_Color c = {255, 255, 255, 255});
     float textScale(const Affine& t) const;
     const TextPicture* textPicture(const Node& n, float scale);
     void forgetOldTexts();
@@ -178,6 +179,7 @@ private:
     bool software_ = false;
     bool blits_ = false;
     SizedPictures sized_;
+    Tinted tinted_;
     const std::vector<SDL_Rect>* clips_ = nullptr;  // drawing only inside these (redraw)
     std::deque<std::vector<SDL_Rect>> windowClips_;  // scroll views' rectangles, one list a depth
     size_t windowDepth_ = 0;
