@@ -22,6 +22,15 @@ constexpr long kLargestLayer = 3840L * 2160L;
 
 uint64_t mix(uint64_t h, uint64_t v) { return (h ^ v) * 0x100000001b3ull; }
 
+// The pixels of what the renderer draws into: a window's surface, or 32 bits with alpha.
+Uint32 targetFormat(SDL_Renderer* r) {
+    if (SDL_Window* w = SDL_RenderGetWindow(r)) {
+        const Uint32 f = SDL_GetWindowPixelFormat(w);
+        if (f == SDL_PIXELFORMAT_RGB888 || f == SDL_PIXELFORMAT_ARGB8888) return f;
+    }
+    return SDL_PIXELFORMAT_ARGB8888;
+}
+
 }  // namespace
 
 Layers::~Layers() {
@@ -138,9 +147,16 @@ const Layers::Layer* Layers::startingAt(uint32_t k) const {
 
 bool Layers::beginBuilding(Layer& l) {
     if (l.box.w <= 0 || l.box.h <= 0) return false;
+    // the bottom one in the target's own format: copied without blending, that is a copy of rows
+    const Uint32 format = l.opaque ? targetFormat(renderer_) : Uint32(SDL_PIXELFORMAT_ARGB8888);
+    if (l.texture && l.format != format) {
+        SDL_DestroyTexture(l.texture);
+        l.texture = nullptr;
+    }
     if (!l.texture) {
-        l.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width_, height_);
+        l.texture = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, width_, height_);
         if (!l.texture) return false;
+        l.format = format;
     }
     SDL_SetTextureBlendMode(l.texture, l.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     if (SDL_SetRenderTarget(renderer_, l.texture) != 0) return false;

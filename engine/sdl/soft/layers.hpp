@@ -44,6 +44,7 @@ public:
         uint64_t looks = 0;         // of the marks it holds, when drawn
         SDL_Rect box{};             // where it holds anything
         SDL_Texture* texture = nullptr;
+        Uint32 format = 0;  // the texture's
         std::vector<SDL_Rect> parts;  // the rectangles that hold anything, in pixels
         bool active = false;  // holds one of this frame's runs
         bool ready = false;   // and is drawn
