@@ -12,6 +12,10 @@ namespace {
 // Frames a node has looked the same before it counts as still: a rainbow that changes its
 // opacity one frame in five is moving, a button that was pressed a second ago is not.
 constexpr uint16_t kStillFrames = 10;
+// A kept layer inside a longer still run is kept as it is until the nodes beside it have been
+// still this long: the menu's rainbow rests for ten frames now and then, and the sky's layer
+// was drawn again with it and without it, back and forth, every few seconds.
+constexpr uint16_t kGrowFrames = 90;
 // Each is a picture of the window's size; the longest runs are kept.
 constexpr size_t kMostLayers = 3;
 // A run of one node above others is the node itself: keeping it would only copy it.
@@ -64,7 +68,7 @@ void Layers::plan(const std::vector<Damage::Mark>& marks, int width, int height,
     stillFor_.resize(n);
     for (size_t i = 0; i < n; ++i) {
         const bool same = i < nodes_.size() && nodes_[i] == marks[i].node && looks_[i] == marks[i].looks;
-        stillFor_[i] = same ? uint16_t(std::min<int>(stillFor_[i] + 1, kStillFrames)) : 0;
+        stillFor_[i] = same ? uint16_t(std::min<int>(stillFor_[i] + 1, kGrowFrames)) : 0;
     }
     nodes_.resize(n);
     looks_.resize(n);
@@ -84,16 +88,26 @@ void Layers::plan(const std::vector<Damage::Mark>& marks, int width, int height,
     std::sort(runs_.begin(), runs_.end(), [](const Run& a, const Run& b) { return a.to - a.from > b.to - b.from; });
     if (runs_.size() > kMostLayers) runs_.resize(kMostLayers);
 
-    // a layer that holds the same run, looking the same, is kept as it is
+    // a layer that holds the same run, looking the same, is kept as it is; so are those that
+    // hold parts of a run some of whose nodes have not been still for long
+    auto looksOf = [&marks](uint32_t from, uint32_t to) {
+        uint64_t h = 0xcbf29ce484222325ull;
+        for (uint32_t i = from; i < to; ++i) h = mix(mix(h, uint64_t(reinterpret_cast<uintptr_t>(marks[i].node))), marks[i].looks);
+        return h;
+    };
+    auto settledLong = [this](uint32_t from, uint32_t to) {
+        for (uint32_t i = from; i < to; ++i)
+            if (stillFor_[i] < kGrowFrames) return false;
+        return true;
+    };
     bool kept[kMostLayers] = {};
     bool placed[kMostLayers] = {};
     uint64_t runLooks[kMostLayers] = {};
     SDL_Rect runBox[kMostLayers] = {};
     for (size_t r = 0; r < runs_.size(); ++r) {
-        uint64_t h = 0xcbf29ce484222325ull;
+        const uint64_t h = looksOf(runs_[r].from, runs_[r].to);
         SDL_Rect box{0, 0, 0, 0};
         for (uint32_t i = runs_[r].from; i < runs_[r].to; ++i) {
-            h = mix(mix(h, uint64_t(reinterpret_cast<uintptr_t>(marks[i].node))), marks[i].looks);
             const SDL_Rect& b = marks[i].box;
             if (b.w <= 0 || b.h <= 0) continue;
             if (box.w <= 0)
@@ -106,6 +120,14 @@ void Layers::plan(const std::vector<Damage::Mark>& marks, int width, int height,
         for (size_t s = 0; s < kMostLayers && !placed[r]; ++s) {
             const Layer& l = layers_[s];
             if (!kept[s] && l.ready && l.from == runs_[r].from && l.to == runs_[r].to && l.looks == h)
+                kept[s] = placed[r] = true;
+        }
+        if (placed[r]) continue;
+        const bool young = !settledLong(runs_[r].from, runs_[r].to);
+        for (size_t s = 0; s < kMostLayers && young; ++s) {
+            const Layer& l = layers_[s];
+            if (!kept[s] && l.ready && l.from >= runs_[r].from && l.to <= runs_[r].to && l.from < l.to &&
+                l.looks == looksOf(l.from, l.to))
                 kept[s] = placed[r] = true;
         }
     }
