@@ -174,6 +174,14 @@ void Ayuda::borrarAyuda() {
     tmrayuda3 = 0;
 }
 
+void Ayuda::ocultar() {
+    if (gayuda) gayuda->visible = false;
+}
+
+void Ayuda::mostrar() {
+    if (gayuda) gayuda->visible = true;
+}
+
 // ---- the lesson's loop ----
 
 void Ayuda::ReiniciaBucleAyuda3() {

@@ -42,6 +42,10 @@ public:
     void escondeayuda();
     // Takes the overlay down at once, as a run left from the pause does.
     void borrarAyuda();
+    // The pause screen stands in front of the level: an open overlay steps aside while it is
+    // up and comes back as it was on Resume.
+    void ocultar();
+    void mostrar();
     void nuevaPartida() { mostradas5 = 0; }
 
 private:

@@ -68,6 +68,7 @@ void Pausa::hacerpausa() {
         c_.pantallas.tarjeta->capa->visible = false;
         c_.pantallas.tarjeta->activar(false);
     }
+    if (c_.pantallas.ayuda) c_.pantallas.ayuda->ocultar();
     c_.capas.gmarcadores->visible = false;
     c_.capas.gstatusbar->visible = false;
     capa->visible = true;
@@ -85,6 +86,7 @@ void Pausa::resume() {
         c_.pantallas.tarjeta->capa->visible = true;
         c_.pantallas.tarjeta->activar(true);
     }
+    if (c_.pantallas.ayuda) c_.pantallas.ayuda->mostrar();
     c_.sesion.reanudar();
     if (c_.sesion.timeattack) c_.pantallas.contrarreloj->cronometroresume = true;
     // a help overlay still open keeps the level halted until it closes

@@ -147,8 +147,8 @@ TEST_F(Ayudas, ClosingTheCardWhilePausedLeavesTheLevelHaltedUntilResume) {
     juego.play();
     avanzar(5000);
     ASSERT_TRUE(ayuda().abierta());
-    juego.hacerpausa();
-    tap(kCierre5X, kCierre5Y);  // the overlay lies over the pause screen
+    tap(kCierre5X, kCierre5Y);
+    juego.hacerpausa();  // inside the close's fade: the overlay goes while the pause is up
     avanzar(300);
     EXPECT_FALSE(ayuda().abierta());
     EXPECT_TRUE(juego.juegodetenido);
