@@ -6,15 +6,16 @@
 #include <memory>
 #include <string>
 
+#include "game/shell/contexto.hpp"
+
 namespace zelmor {
 
-class Juego;
 class PantallaCompartir;
 class VentanaShare;
 
 class Compartir {
 public:
-    explicit Compartir(Juego& juego);
+    explicit Compartir(const Contexto& c);
     ~Compartir();
     Compartir(const Compartir&) = delete;
     Compartir& operator=(const Compartir&) = delete;
@@ -41,7 +42,7 @@ public:
     void quitar();
 
 private:
-    Juego& juego_;
+    Contexto c_;
 };
 
 }  // namespace zelmor

@@ -4,13 +4,14 @@
 #pragma once
 #include <memory>
 
+#include "game/shell/contexto.hpp"
+
 namespace eng {
 class Node;
 }
 
 namespace zelmor {
 
-class Juego;
 class Compartir;
 class Boton;
 class Sparkle;
@@ -21,7 +22,7 @@ class Felicidades;
 class PantallaCompartir {
 public:
     // `creaCompartir(tipo)`: 1 a best score, 2 a best time. Built in `gcompartirfijo`, opaque.
-    PantallaCompartir(Juego& juego, Compartir& dueno, int tipo);
+    PantallaCompartir(const Contexto& c, Compartir& dueno, int tipo);
     ~PantallaCompartir();
     PantallaCompartir(const PantallaCompartir&) = delete;
     PantallaCompartir& operator=(const PantallaCompartir&) = delete;
@@ -46,7 +47,7 @@ public:
 
 private:
     void pulso();
-    Juego& juego_;
+    Contexto c_;
     Compartir& dueno_;
     bool cerrando_ = false;
 };

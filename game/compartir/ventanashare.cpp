@@ -6,7 +6,6 @@
 #include "game/core/numeros.hpp"
 #include "game/core/shownumero.hpp"
 #include "game/ranking/pantallaranking.hpp"
-#include "game/shell/juego.hpp"
 #include "game/ui/boton.hpp"
 #include "game/ui/velo.hpp"
 
@@ -31,14 +30,13 @@ eng::Node& imagen(eng::Node& padre, const std::string& nombre, float w, float h,
 }
 }  // namespace
 
-VentanaShare::VentanaShare(Juego& juego, Compartir& dueno, int tipo) : juego_(juego), dueno_(dueno), tipo_(tipo) {
-    Juego& j = juego;
-    const float W = j._W, H = j._H;
-    const Jugador& p = *j.partida.jugador;
-    const bool tiempo = j.timeattack || tipo == 2;
-    capa = &eng::newGroup(*j.gfondonegro);
+VentanaShare::VentanaShare(const Contexto& c, Compartir& dueno, int tipo) : c_(c), dueno_(dueno), tipo_(tipo) {
+    const float W = c_.perfil._W, H = c_.perfil._H;
+    const Jugador& p = *c_.sesion.partida.jugador;
+    const bool tiempo = c_.sesion.timeattack || tipo == 2;
+    capa = &eng::newGroup(*c_.capas.gfondonegro);
     capa->name = "objshare";
-    newVelo(*capa, W, H, j._WT, {0, 0, 0, 170});
+    newVelo(*capa, W, H, c_.perfil._WT, {0, 0, 0, 170});
 
     // The postcard: the moment of the record on the left, the record screen on the right.
     imagen(*capa, "sobre-atras.png", 357, 357, W / 2, H / 2 - 10).name = "objshare.atras";
@@ -55,7 +53,7 @@ VentanaShare::VentanaShare(Juego& juego, Compartir& dueno, int tipo) : juego_(ju
     logos.xScale = logos.yScale = 0.8f;
     eng::Node* grafity1 = tiempo ? nullptr : &imagen(*grupo, "grafity1.png", 120, 80, -62, -84);
     eng::Node& grafity2 = imagen(*grupo, "grafity2.png", 120, 80, 62, -84);
-    fotoguardada = j.eng.services().pictures().saveJpeg(*grupo, j.eng.platform().documentsDir() / "zelmor.jpg");
+    fotoguardada = c_.eng.services().pictures().saveJpeg(*grupo, c_.eng.platform().documentsDir() / "zelmor.jpg");
 
     // In the envelope only the two pictures show, larger.
     postal.visible = logos.visible = grafity2.visible = false;
@@ -86,7 +84,7 @@ VentanaShare::VentanaShare(Juego& juego, Compartir& dueno, int tipo) : juego_(ju
     float x = W / 2 - 100;
     for (const auto& b : botones) {
         auto& boton = *b.boton;
-        boton = std::make_unique<Boton>(j, *capa,
+        boton = std::make_unique<Boton>(c_, *capa,
                                         OpcionesBoton{.x = x, .y = y, .ancho = 50, .alto = 50, .estilo = 0,
                                                       .icono = Icono{b.icono, 59, 59}});
         boton->capa.name = b.nombre;
@@ -98,7 +96,7 @@ VentanaShare::VentanaShare(Juego& juego, Compartir& dueno, int tipo) : juego_(ju
             if (e.phase == eng::Phase::Began) {
                 c.xScale = c.yScale = 0.95f;
                 c.alpha = 0.7f;
-                juego_.sonidoCristal();
+                c_.acciones.sonidoCristal();
             } else {
                 c.xScale = c.yScale = 1;
                 c.alpha = 1;
@@ -109,10 +107,10 @@ VentanaShare::VentanaShare(Juego& juego, Compartir& dueno, int tipo) : juego_(ju
         x += 100;
     }
 
-    const MensajeCompartir m = mensajeCompartir(j.textos, tiempo, p.bestscore, p.besttime);
+    const MensajeCompartir m = mensajeCompartir(c_.textos, tiempo, p.bestscore, p.besttime);
     asunto = m.asunto;
     cuerpo = m.cuerpo;
-    url = j.ajustes.url;
+    url = c_.ajustes.url;
     capa->visible = false;
 }
 
@@ -124,46 +122,43 @@ VentanaShare::~VentanaShare() {
 }
 
 void VentanaShare::mostrar() {
-    juego_.eng.tweens().cancelAll(*capa);
+    c_.eng.tweens().cancelAll(*capa);
     capa->visible = true;
     capa->alpha = 0;
-    juego_.eng.to(*capa, {.alpha = 1.f}, {.time = 300});
+    c_.eng.to(*capa, {.alpha = 1.f}, {.time = 300});
 }
 
 void VentanaShare::ocultar() {
-    Juego& j = juego_;
     capa->visible = false;
-    const Jugador& p = *j.partida.jugador;
-    if (p.bestscore > 0 && (tipo_ == 2 || !j.tiempomejorado)) j.pantallaranking->mostrarslot();
+    const Jugador& p = *c_.sesion.partida.jugador;
+    if (p.bestscore > 0 && (tipo_ == 2 || !c_.sesion.tiempomejorado)) c_.pantallas.pantallaranking->mostrarslot();
 }
 
 bool VentanaShare::sinFoto() {
     if (fotoguardada) return false;
-    juego_.eng.platform().alert("", juego_.textos[Texto::Failed], {juego_.textos[Texto::Ok]}, [](int) {});
+    c_.eng.platform().alert("", c_.textos[Texto::Failed], {c_.textos[Texto::Ok]}, [](int) {});
     return true;
 }
 
-void VentanaShare::facebook() { pagina("facebook", juego_.ajustes.paginafacebook, cuerpo); }
-void VentanaShare::twitter() { pagina("twitter", juego_.ajustes.paginatwitter, cuerpo + url); }
+void VentanaShare::facebook() { pagina("facebook", c_.ajustes.paginafacebook, cuerpo); }
+void VentanaShare::twitter() { pagina("twitter", c_.ajustes.paginatwitter, cuerpo + url); }
 
 // A network's share page with the message and the link; one that cannot be shown says so.
 void VentanaShare::pagina(const std::string& red, const std::string& direccion, const std::string& mensaje) {
     if (sinFoto()) return;
-    Juego& j = juego_;
-    j.eng.services().share().web(red, direccion, mensaje, url, j.eng.platform().documentsDir() / "zelmor.jpg",
-                                 [&j](eng::Shared s) {
+    c_.eng.services().share().web(red, direccion, mensaje, url, c_.eng.platform().documentsDir() / "zelmor.jpg",
+                                 [c = c_](eng::Shared s) {
                                      if (s == eng::Shared::Failed)
-                                         j.eng.platform().alert("", j.textos[Texto::Failed], {j.textos[Texto::Ok]}, [](int) {});
+                                         c.eng.platform().alert("", c.textos[Texto::Failed], {c.textos[Texto::Ok]}, [](int) {});
                                  });
 }
 
 void VentanaShare::email() {
     if (sinFoto()) return;
-    Juego& j = juego_;
-    const eng::Mail mail{asunto, cuerpo, url, j.eng.platform().documentsDir() / "zelmor.jpg"};
-    j.eng.services().share().mail(mail, [&j](eng::Shared s) {
+    const eng::Mail mail{asunto, cuerpo, url, c_.eng.platform().documentsDir() / "zelmor.jpg"};
+    c_.eng.services().share().mail(mail, [c = c_](eng::Shared s) {
         if (s != eng::Shared::Shown)
-            j.eng.platform().alert("Alert!", "Mail not supported/setup on this device.", {"OK"}, [](int) {});
+            c.eng.platform().alert("Alert!", "Mail not supported/setup on this device.", {"OK"}, [](int) {});
     });
 }
 

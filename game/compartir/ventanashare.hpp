@@ -5,20 +5,21 @@
 #include <memory>
 #include <string>
 
+#include "game/shell/contexto.hpp"
+
 namespace eng {
 class Node;
 }
 
 namespace zelmor {
 
-class Juego;
 class Compartir;
 class Boton;
 
 class VentanaShare {
 public:
     // `share.new(tipo)`: built hidden in the popup layer; the picture is saved at once.
-    VentanaShare(Juego& juego, Compartir& dueno, int tipo);
+    VentanaShare(const Contexto& c, Compartir& dueno, int tipo);
     ~VentanaShare();
     VentanaShare(const VentanaShare&) = delete;
     VentanaShare& operator=(const VentanaShare&) = delete;
@@ -39,7 +40,7 @@ private:
     void email();
     void pagina(const std::string& red, const std::string& direccion, const std::string& mensaje);
     bool sinFoto();  // the picture could not be written: said, and nothing is opened
-    Juego& juego_;
+    Contexto c_;
     Compartir& dueno_;
     const int tipo_;
 };

@@ -1,7 +1,6 @@
 // Building the deluxe poster and one run of its call to buy.
 #include "game/promociones/bannerdeluxe.hpp"
 
-#include "game/shell/juego.hpp"
 #include "game/ui/sparkle.hpp"
 
 namespace zelmor {
@@ -19,18 +18,17 @@ std::pair<eng::Node*, eng::Node*> conSombra(eng::Node& g, const std::string& t, 
 }
 }  // namespace
 
-BannerDeluxe::BannerDeluxe(Juego& juego, eng::Node& padre, const std::string& texto) : capa(eng::newGroup(padre)), juego_(juego) {
-    Juego& j = juego;
+BannerDeluxe::BannerDeluxe(const Contexto& c, eng::Node& padre, const std::string& texto) : capa(eng::newGroup(padre)), c_(c) {
     capa.name = "bannerdeluxe";
     poster = &eng::newImage(capa, "bannerdeluxe.jpg", kAncho, kAlto);
     poster->name = "bannerdeluxe.poster";
     poster->hitTestable = true;
 
     // What the deluxe edition adds, left-aligned inside the poster's panel.
-    const bool estrecho = j.idioma == "el" || j.idioma == "ru";
+    const bool estrecho = c_.datos.idioma == "el" || c_.datos.idioma == "ru";
     const Texto claves[] = {Texto::UnlimitedPlay, Texto::RemoveAds, Texto::AndMore};
     for (size_t i = 0; i < lineas.size(); ++i) {
-        auto [n, s] = conSombra(capa, "- " + j.textos[claves[i]], -kAncho / 2 + 24, -35 + 40 * float(i), estrecho ? 21 : 30, 2);
+        auto [n, s] = conSombra(capa, "- " + c_.textos[claves[i]], -kAncho / 2 + 24, -35 + 40 * float(i), estrecho ? 21 : 30, 2);
         for (eng::Node* t : {n, s}) {
             t->anchorX = 0;
             t->align = eng::Align::Left;
@@ -41,13 +39,13 @@ BannerDeluxe::BannerDeluxe(Juego& juego, eng::Node& padre, const std::string& te
         n->name = "bannerdeluxe.linea" + std::to_string(i + 1);
     }
 
-    brillo1 = std::make_unique<Sparkle>(j, capa, 0, -165, 300, 65, 15);
-    brillo2 = std::make_unique<Sparkle>(j, capa, 0, -150, 235, 60, 25);
+    brillo1 = std::make_unique<Sparkle>(c_, capa, 0, -165, 300, 65, 15);
+    brillo2 = std::make_unique<Sparkle>(c_, capa, 0, -150, 235, 60, 25);
     brillo2->capa.rotation = -10;
     brillo1->animar();
     brillo2->animar();
 
-    tablon = &eng::newImage(capa, "botontablon" + std::to_string(j.random(1, 5)) + ".png", 440, 130);
+    tablon = &eng::newImage(capa, "botontablon" + std::to_string(c_.random(1, 5)) + ".png", 440, 130);
     tablon->x = 0;
     tablon->y = kAlto / 2 - 52;
     tablon->xScale = 0.83f;
@@ -60,10 +58,10 @@ BannerDeluxe::BannerDeluxe(Juego& juego, eng::Node& padre, const std::string& te
     precio->visible = sombraprecio->visible = !texto.empty() && texto != "0";
 
     caballo = &eng::newImage(capa, "caballosilbando3.png", 193, 173);
-    caballo->x = kAncho / 2 - 22 + (j.iPad ? 8 : 0);
+    caballo->x = kAncho / 2 - 22 + (c_.perfil.iPad ? 8 : 0);
     caballo->y = 92;
     caballo->xScale = caballo->yScale = 1.25f;
-    if (j.navidad) {  // on the knight's head
+    if (c_.perfil.navidad) {  // on the knight's head
         eng::Node& gorro = eng::newImage(capa, "santaclaushat.png", 100, 90);
         gorro.x = caballo->x - 24;
         gorro.y = caballo->y - 98;
@@ -72,7 +70,7 @@ BannerDeluxe::BannerDeluxe(Juego& juego, eng::Node& padre, const std::string& te
         gorro.name = "bannerdeluxe.gorro";
     }
 
-    std::tie(comprar, sombracomprar) = conSombra(capa, j.textos[Texto::BuyNow], tablon->x, tablon->y, 45, 2);
+    std::tie(comprar, sombracomprar) = conSombra(capa, c_.textos[Texto::BuyNow], tablon->x, tablon->y, 45, 2);
     comprar->fitWidth = sombracomprar->fitWidth = 300;
     comprar->name = "bannerdeluxe.comprar";
 
@@ -91,7 +89,7 @@ BannerDeluxe::~BannerDeluxe() {
 }
 
 void BannerDeluxe::animar() {
-    eng::Tweens& tw = juego_.eng.tweens();
+    eng::Tweens& tw = c_.eng.tweens();
     // grows at `desde` (for `dura` ms), back to its own size and straight at `vuelve`
     const auto latido = [&tw](std::initializer_list<eng::Node*> nodos, int desde, int dura, float escala, float giro,
                               int vuelve) {
@@ -104,14 +102,14 @@ void BannerDeluxe::animar() {
     latido({lineas[0], sombraslineas[0]}, 1400, 250, 1.1f, 0, 1650);
     latido({lineas[1], sombraslineas[1]}, 1800, 250, 1.1f, 0, 2050);
     latido({lineas[2], sombraslineas[2]}, 2050, 250, 1.1f, 0, 2300);
-    const float r1 = float(juego_.random(-3, 3)), r2 = float(juego_.random(-3, 3)), r3 = float(juego_.random(-3, 3));
+    const float r1 = float(c_.random(-3, 3)), r2 = float(c_.random(-3, 3)), r3 = float(c_.random(-3, 3));
     latido({comprar, sombracomprar}, 2500, 100, 1.3f, r1, 2600);
     latido({comprar, sombracomprar}, 2900, 100, 1.3f, r2, 3000);
     latido({comprar, sombracomprar}, 3200, 100, 1.4f, r3, 3450);
 }
 
 void BannerDeluxe::parar() {
-    eng::Tweens& tw = juego_.eng.tweens();
+    eng::Tweens& tw = c_.eng.tweens();
     for (eng::Node* n : {precio, sombraprecio, comprar, sombracomprar}) tw.cancelAll(*n);
     for (size_t i = 0; i < lineas.size(); ++i) {
         tw.cancelAll(*lineas[i]);

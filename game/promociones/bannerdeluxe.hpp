@@ -7,17 +7,17 @@
 #include <string>
 
 #include "engine/node.hpp"
+#include "game/shell/contexto.hpp"
 
 namespace zelmor {
 
-class Juego;
 class Sparkle;
 
 class BannerDeluxe {
 public:
     static constexpr float kAncho = 325, kAlto = 487.5f;
 
-    BannerDeluxe(Juego& juego, eng::Node& padre, const std::string& precio);
+    BannerDeluxe(const Contexto& c, eng::Node& padre, const std::string& precio);
     ~BannerDeluxe();
     BannerDeluxe(const BannerDeluxe&) = delete;
     BannerDeluxe& operator=(const BannerDeluxe&) = delete;
@@ -40,7 +40,7 @@ public:
     void parar();
 
 private:
-    Juego& juego_;
+    Contexto c_;
 };
 
 }  // namespace zelmor

@@ -8,7 +8,6 @@
 #include "engine/links.hpp"
 #include "engine/picture_size.hpp"
 #include "game/promociones/promociones.hpp"
-#include "game/shell/juego.hpp"
 
 namespace zelmor {
 
@@ -23,11 +22,10 @@ std::string minusculas(std::string s) {
 }  // namespace
 
 void Promociones::descargarBanner() {
-    Juego& j = juego_;
-    if (!j.testmisbanners || pedido_) return;
+    if (!c_.edicion.testmisbanners || pedido_) return;
     pedido_ = true;
-    archivobanner_ = j.eng.platform().tempDir() / "banner-inicio.png";
-    j.eng.services().http().get(j.promo.urlbanner, archivobanner_, [this, alive = vivo_](const eng::HttpAnswer& a) {
+    archivobanner_ = c_.eng.platform().tempDir() / "banner-inicio.png";
+    c_.eng.services().http().get(c_.promo.urlbanner, archivobanner_, [this, alive = vivo_](const eng::HttpAnswer& a) {
         if (*alive) bannerDescargado(a);
     });
 }
@@ -38,28 +36,27 @@ void Promociones::bannerDescargado(const eng::HttpAnswer& a) {
     if (a.transportError() || a.status < 200 || a.status > 299) return;
     const auto tam = eng::pictureSize(archivobanner_, kLado);
     if (!tam) return;
-    juego_.ganuncios->visible = false;
+    c_.capas.ganuncios->visible = false;
     if (tam->width < kAnchoSenal) senal(tam->width, tam->height);
     else cartel(tam->width, tam->height);
 }
 
 // The values reach the saved file with the next save; each is kept inside what the file takes.
 void Promociones::senal(int w, int h) {
-    Juego& j = juego_;
     const auto segundos = [](long long s) { return int(std::clamp<long long>(s, 1, kMaxSegundos)); };
     switch (w) {
-    case 1: j.avisarversion = true; break;
-    case 2: j.reltiempoparavida = h / 10.0; break;
-    case 3: j.tiempoparavidamaximo = segundos(h * 3600LL); break;
-    case 4: j.topevidas = std::min(h, kMaxNivel); break;
-    case 5: j.tiempoparavidaminimo = segundos(h * 900LL); break;
+    case 1: c_.banderas.avisarversion = true; break;
+    case 2: c_.datos.reltiempoparavida = h / 10.0; break;
+    case 3: c_.datos.tiempoparavidamaximo = segundos(h * 3600LL); break;
+    case 4: c_.datos.topevidas = std::min(h, kMaxNivel); break;
+    case 5: c_.datos.tiempoparavidaminimo = segundos(h * 900LL); break;
     case 6:
-        j.tiempoparavidamaximo = 36000;
-        j.reltiempoparavida = h;
+        c_.datos.tiempoparavidamaximo = 36000;
+        c_.datos.reltiempoparavida = h;
         break;
     case 7:
-        j.tiempoparavidamaximo = 7200;
-        j.reltiempoparavida = h / 10.0;
+        c_.datos.tiempoparavidamaximo = 7200;
+        c_.datos.reltiempoparavida = h / 10.0;
         break;
     default: break;
     }
@@ -68,16 +65,15 @@ void Promociones::senal(int w, int h) {
 // The poster, fitted to the screen as the veil will show it, with an invisible touch area of
 // its size and a close button inside its top right corner; centred on the layer's origin.
 void Promociones::cartel(int w, int h) {
-    Juego& j = juego_;
     float ancho = float(w), alto = float(h);
-    if (alto > ancho && alto > j._H + 20) {
-        ancho = std::round(ancho * (j._H + 20) / alto);
-        alto = j._H + 20;
-    } else if (ancho > j._W + 10) {
-        alto = std::round(alto * (j._W + 10) / ancho);
-        ancho = j._W + 10;
+    if (alto > ancho && alto > c_.perfil._H + 20) {
+        ancho = std::round(ancho * (c_.perfil._H + 20) / alto);
+        alto = c_.perfil._H + 20;
+    } else if (ancho > c_.perfil._W + 10) {
+        alto = std::round(alto * (c_.perfil._W + 10) / ancho);
+        ancho = c_.perfil._W + 10;
     }
-    eng::Node& capa = *j.ganuncios;
+    eng::Node& capa = *c_.capas.ganuncios;
     capa.removeChildren();
     eng::Node& imagen = eng::newImage(capa, archivobanner_.string(), ancho, alto);
     imagen.name = "banner.imagen";
@@ -92,15 +88,15 @@ void Promociones::cartel(int w, int h) {
     cerrar.name = "banner.cerrar";
     area.onTouch = [this, &area](eng::Node&, const eng::TouchEvent& e) {
         if (e.phase == eng::Phase::Ended && area.hitTestable) {
-            juego_.eng.services().links().open(enlaceCartel(), {});
-            hideCapa1(*juego_.ganuncios, &area);
+            c_.eng.services().links().open(enlaceCartel(), {});
+            hideCapa1(*c_.capas.ganuncios, &area);
         }
         return true;
     };
     cerrar.onTouch = [this, &area, &cerrar](eng::Node&, const eng::TouchEvent& e) {
         if (e.phase == eng::Phase::Ended && cerrar.hitTestable) {
             cerrar.hitTestable = false;
-            hideCapa1(*juego_.ganuncios, &area);
+            hideCapa1(*c_.capas.ganuncios, &area);
         }
         return true;
     };
@@ -110,19 +106,17 @@ void Promociones::cartel(int w, int h) {
 // The language and the country come from the device or the saved file: encoded, so neither can
 // add a parameter or leave the address.
 std::string Promociones::enlaceCartel() const {
-    const Juego& j = juego_;
-    return j.promo.urlapplink + "/?l=" + eng::percentEncode(minusculas(j.idioma)) + "&p=" +
-           eng::percentEncode(minusculas(j.pais));
+    return c_.promo.urlapplink + "/?l=" + eng::percentEncode(minusculas(c_.datos.idioma)) + "&p=" +
+           eng::percentEncode(minusculas(c_.perfil.pais));
 }
 
 void Promociones::alCerrarVidas() {
-    Juego& j = juego_;
     if (bannerlisto) {
         bannerlisto = false;
-        j.ganuncios->visible = true;
-        showCapa1(*j.ganuncios);
-    } else if (!mostrobannerdeluxe && j.vidas == 0) {
-        showbannerdeluxe(j.tienda.preciodeluxe);
+        c_.capas.ganuncios->visible = true;
+        showCapa1(*c_.capas.ganuncios);
+    } else if (!mostrobannerdeluxe && c_.datos.vidas == 0) {
+        showbannerdeluxe(c_.tienda.preciodeluxe);
     }
 }
 

@@ -9,10 +9,10 @@
 #include "engine/http.hpp"
 #include "engine/node.hpp"
 #include "engine/timers.hpp"
+#include "game/shell/contexto.hpp"
 
 namespace zelmor {
 
-class Juego;
 class BannerDeluxe;
 
 class Promociones {
@@ -20,7 +20,7 @@ public:
     static constexpr int kRepeticionesComprar = 20;  // runs of the call to buy after the first
     static constexpr int kCadaComprar = 3500;        // ms between two runs
 
-    explicit Promociones(Juego& juego);
+    explicit Promociones(const Contexto& c);
     ~Promociones();
     Promociones(const Promociones&) = delete;
     Promociones& operator=(const Promociones&) = delete;
@@ -66,7 +66,7 @@ private:
     void cartel(int ancho, int alto);
     std::string enlaceCartel() const;
 
-    Juego& juego_;
+    Contexto c_;
     eng::Node* capa_ = nullptr;  // the veil and the window it presents
     eng::TimerHandle tmrcomprar_ = 0;
     std::filesystem::path archivobanner_;

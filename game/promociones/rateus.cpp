@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "game/promociones/promociones.hpp"
-#include "game/shell/juego.hpp"
 #include "game/shell/menu.hpp"
 #include "game/shell/statusbar.hpp"
 #include "game/ui/boton.hpp"
@@ -18,10 +17,9 @@ constexpr int kPremio = 5;         // horseshoes for a review
 }  // namespace
 
 void Promociones::RateUs() {
-    Juego& j = juego_;
-    j.eng.services().reach().probe(j.ajustes.urlitunes, 80, [this, alive = vivo_](bool hayconexion) {
+    c_.eng.services().reach().probe(c_.ajustes.urlitunes, 80, [this, alive = vivo_](bool hayconexion) {
         if (!*alive || !hayconexion) return;
-        juego_.eng.platform().alert("", juego_.textos[Texto::RateQuestion], {juego_.textos[Texto::No], juego_.textos[Texto::Yes]},
+        c_.eng.platform().alert("", c_.textos[Texto::RateQuestion], {c_.textos[Texto::No], c_.textos[Texto::Yes]},
                                     [this, alive](int boton) {
                                         if (*alive) respuestaRate(boton);
                                     });
@@ -30,36 +28,34 @@ void Promociones::RateUs() {
 
 // "No" counts; "Yes" thanks the player half a second later and asks for the review.
 void Promociones::respuestaRate(int boton) {
-    Juego& j = juego_;
     if (boton == 1) {
-        j.rate = std::min(j.rate + kPorNo, kRateEscrito);
-        j.saveJugadores();
+        c_.datos.rate = std::min(c_.datos.rate + kPorNo, kRateEscrito);
+        c_.acciones.saveJugadores();
         return;
     }
-    j.eng.timers().after(500, [this, alive = vivo_] {
+    c_.eng.timers().after(500, [this, alive = vivo_] {
         if (!*alive) return;
-        const Textos& t = juego_.textos;
-        juego_.eng.platform().alert(t[Texto::ThanksForSupport], t[Texto::RateReward], {t[Texto::AnotherTime], t[Texto::WriteReview]}, [this, alive](int b) {
+        const Textos& t = c_.textos;
+        c_.eng.platform().alert(t[Texto::ThanksForSupport], t[Texto::RateReward], {t[Texto::AnotherTime], t[Texto::WriteReview]}, [this, alive](int b) {
             if (*alive && b == 2) goRateUs();
         });
     });
 }
 
 void Promociones::goRateUs() {
-    Juego& j = juego_;
-    if (j.marcadorvidas) j.marcadorvidas->botonrate->capa.visible = false;
-    j.vidas = int(std::min<long long>(j.vidas + kPremio, kMaxContador));
-    j.rate = kRateEscrito;
-    j.objstatus->vidas->text = std::to_string(j.vidas);
-    j.saveJugadores();
-    j.eng.services().links().open(j.ajustes.linkvotar, {});
-    j.mostrarIglesias();
-    if (j.vidas > j.topevidas) j.ocultarbanner2();
-    if (j.marcadorvidas) {
-        j.marcadorvidas->cerrable = false;
-        j.eng.to(*j.marcadorvidas->capa, {.alpha = 0.f}, {.time = 300, .delay = 100, .onComplete = [&j] { j.cerrarVidas(); }});
+    if (c_.pantallas.marcadorvidas) c_.pantallas.marcadorvidas->botonrate->capa.visible = false;
+    c_.datos.vidas = int(std::min<long long>(c_.datos.vidas + kPremio, kMaxContador));
+    c_.datos.rate = kRateEscrito;
+    c_.pantallas.objstatus->vidas->text = std::to_string(c_.datos.vidas);
+    c_.acciones.saveJugadores();
+    c_.eng.services().links().open(c_.ajustes.linkvotar, {});
+    c_.acciones.mostrarIglesias();
+    if (c_.datos.vidas > c_.datos.topevidas) c_.acciones.ocultarbanner2();
+    if (c_.pantallas.marcadorvidas) {
+        c_.pantallas.marcadorvidas->cerrable = false;
+        c_.eng.to(*c_.pantallas.marcadorvidas->capa, {.alpha = 0.f}, {.time = 300, .delay = 100, .onComplete = [c = c_] { c.acciones.cerrarVidas(); }});
     }
-    j.menu->mostrarmenu(false);
+    c_.pantallas.menu->mostrarmenu(false);
 }
 
 }  // namespace zelmor

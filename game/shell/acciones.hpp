@@ -23,6 +23,8 @@ public:
     virtual void preparareintentar() = 0;
     virtual void repetirnivel() = 0;
     virtual void terminarpartida() = 0;
+    virtual void esperartoquefinal() = 0;  // the run's end waits for a tap
+    virtual void quitarRanking() = 0;      // a run starts: the ranking list and the achievements window go
     // The scenery and its sounds.
     virtual void escuhargaviotas(int f) = 0;
     virtual void transicionconnubes(float opacidad, int duracion) = 0;
@@ -30,6 +32,13 @@ public:
     virtual void ocultarIglesias(int d) = 0;
     virtual void segundonivel() = 0;
     virtual void sonidoherrero() = 0;
+    // The board's glows.
+    virtual void showBrillo() = 0;
+    virtual void BrillaTablero(int k) = 0;
+    // The version notice, the record's pictures, player 1's best score to the network.
+    virtual void actualizarVersion() = 0;
+    virtual void tirarfoto(int n) = 0;  // capture n (1..3) of the record
+    virtual void subirRecord() = 0;
     // Adverts.
     virtual void ocultarbanner2() = 0;
     virtual void showfullscreenAD(const std::string& lugar) = 0;

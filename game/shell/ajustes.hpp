@@ -47,6 +47,7 @@ GeometriaMenu ajustacoordenadabotones(bool isdeluxe, bool device_alargado);
 struct Banderas {
     bool rankingactualizado = false;
     bool juegocargado = false;
+    bool avisarversion = false;  // a version notice is due at the next Play
 };
 
 }  // namespace zelmor

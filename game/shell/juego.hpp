@@ -105,7 +105,7 @@ public:
     void mostrartarjetanivel();
     // The end of a run.
     void tiempoAgotado();
-    void esperartoquefinal();
+    void esperartoquefinal() override;
     void terminarpartida() override;
     void despuesdelapartida();
     // Horseshoes: the charge at a level start (the falling horseshoe is a later screen).
@@ -120,9 +120,9 @@ public:
     void segundonivel() override;
     void ocultarIglesias(int d) override;
     void escuhargaviotas(int f) override;
-    void showBrillo();                                       // effect pools (game/ui/efectos)
+    void showBrillo() override;                                       // effect pools (game/ui/efectos)
     void showDestellos(int n);
-    void BrillaTablero(int k);
+    void BrillaTablero(int k) override;
     void showvidas() override;                                        // horseshoes (game/rules/vidas)
     void controlVidas();
     void cerrarVidas() override;                                      // the lives window is gone
@@ -151,18 +151,17 @@ public:
     bool cargologros() const override;     // the achievements window has been built
     void desbloquearLogro(int n) override; // achievement n (1..12) to the game network, for player 1 signed in
     void traducirFantasmas();     // the ghosts in play take the names of the language in force
-    void quitarRanking();         // a run starts: the ranking list and the achievements window go
+    void quitarRanking() override;  // a run starts: the ranking list and the achievements window go
 
     // ---- Where the services and the later screens plug in, each defined beside its part. ----
-    bool avisarversion = false;                              // a version notice is due
     void showbannerextra();                                  // adverts (game/shell/servicios.cpp)
     void ocultarbanner2() override;
     void showfullscreenAD(const std::string& lugar) override;
     void cargafullscreenAD(const std::string& lugar) override;
-    void actualizarVersion();                                // version notice (game/promociones)
-    void tirarfoto(int n);                                   // capture n (1..3) of the record (game/compartir)
-    void mostrarCompartir();                                 // the record screen after a run that beat a best
-    void subirRecord();                                      // game network: player 1's best score
+    void actualizarVersion() override;                                // version notice (game/promociones)
+    void tirarfoto(int n) override;                                   // capture n (1..3) of the record (game/compartir)
+    void mostrarCompartir();                                          // the record screen after a run that beat a best
+    void subirRecord() override;                                      // game network: player 1's best score
 
     void crearSettings() override;  // the settings screen (game/settings), into `objsettings`
 

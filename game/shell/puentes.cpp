@@ -1,7 +1,10 @@
 // The game's operations that hand over to a screen: the help overlays, the effect pools, the
-// scenery's moods, the cloud cover, the players' screen and the settings screen.
+// scenery's moods, the cloud cover, the players' screen, the settings screen, the version
+// notice and the record's pictures and screen.
 #include "game/board/tablero.hpp"
+#include "game/compartir/compartir.hpp"
 #include "game/players/pantallajugadores.hpp"
+#include "game/promociones/promociones.hpp"
 #include "game/settings/pantallasettings.hpp"
 #include "game/shell/juego.hpp"
 #include "game/ui/ayuda.hpp"
@@ -10,6 +13,10 @@
 #include "game/ui/nublado.hpp"
 
 namespace zelmor {
+
+void Juego::actualizarVersion() { promociones->actualizarVersion(); }
+void Juego::tirarfoto(int n) { compartir->tirarfoto(n); }
+void Juego::mostrarCompartir() { compartir->mostrarCompartir(); }
 
 void Juego::PlayAyuda5() { ayuda->PlayAyuda5(); }
 

@@ -11,7 +11,6 @@
 #include "game/core/shownumero.hpp"
 #include "game/ranking/pantallaranking.hpp"
 #include "game/rules/marcador.hpp"
-#include "game/shell/juego.hpp"
 #include "game/shell/statusbar.hpp"
 #include "game/ui/ayuda.hpp"
 
@@ -22,116 +21,111 @@ const eng::Color kMoradoRecord{166, 50, 119, 220};
 }
 
 void TimeAttack::empezar() {
-    Juego& j = juego_;
-    j.juegodetenido = false;
-    if (j.partida.jugador->bestlevel < 8 && !j.testtimeattack) {
-        j.eng.platform().alert("", j.textos[Texto::UnlockAtLevel7], {j.textos[Texto::Ok]}, [](int) {});
+    c_.sesion.juegodetenido = false;
+    if (c_.sesion.partida.jugador->bestlevel < 8 && !c_.edicion.testtimeattack) {
+        c_.eng.platform().alert("", c_.textos[Texto::UnlockAtLevel7], {c_.textos[Texto::Ok]}, [](int) {});
         return;
     }
-    if (!j.hayVidas()) {
-        j.showvidas();
+    if (!c_.acciones.hayVidas()) {
+        c_.acciones.showvidas();
         return;
     }
-    if (j.avisarversion) {
-        j.actualizarVersion();
-        j.avisarversion = false;
+    if (c_.banderas.avisarversion) {
+        c_.acciones.actualizarVersion();
+        c_.banderas.avisarversion = false;
         return;
     }
-    j.transicionconnubes(0.8f, 800);
-    j.timeattack = true;
-    j.gmenu->visible = false;
-    j.quitarRanking();
-    j.compartir->quitar();
-    j.objstatus->actualizarStatus();
-    j.gstatusbar->visible = true;
-    j.startbestscore = 0;
-    j.startbestlevel = 0;
-    j.muestraranking = false;  // a record screen of an earlier run leads to no ranking here
-    j.ocultarIglesias(j.tablet ? 30 : 60);
-    j.marcador->puntos->text = "";
-    j.fallos = {};
-    j.ayuda->nuevaPartida();
-    j.ayuda3mostrada = false;
-    j.tiempomejorado = false;
-    j.empezarpartida();
+    c_.acciones.transicionconnubes(0.8f, 800);
+    c_.sesion.timeattack = true;
+    c_.capas.gmenu->visible = false;
+    c_.acciones.quitarRanking();
+    c_.pantallas.compartir->quitar();
+    c_.pantallas.objstatus->actualizarStatus();
+    c_.capas.gstatusbar->visible = true;
+    c_.sesion.startbestscore = 0;
+    c_.sesion.startbestlevel = 0;
+    c_.sesion.muestraranking = false;  // a record screen of an earlier run leads to no ranking here
+    c_.acciones.ocultarIglesias(c_.perfil.tablet ? 30 : 60);
+    c_.pantallas.marcador->puntos->text = "";
+    c_.sesion.fallos = {};
+    c_.pantallas.ayuda->nuevaPartida();
+    c_.sesion.ayuda3mostrada = false;
+    c_.sesion.tiempomejorado = false;
+    c_.acciones.empezarpartida();
 }
 
 void TimeAttack::arrancar() {
-    Juego& j = juego_;
     cronometro = 0;
     cronometroinicial = 0;
     cronometroresume = false;
-    j.eng.timers().cancel(j.relojes.tmrcronometro);
-    j.relojes.tmrcronometro = j.eng.timers().every(100, [this] { tictaccronometro(); });
+    c_.eng.timers().cancel(c_.sesion.relojes.tmrcronometro);
+    c_.sesion.relojes.tmrcronometro = c_.eng.timers().every(100, [this] { tictaccronometro(); });
 }
 
 // The stopwatch is the session's own measure of play time, which every pause holds; the tick
 // shows it and moves its start on by what the pauses took, so a resume never counts, whatever
 // the timers had left when it came.
 void TimeAttack::tictaccronometro() {
-    Juego& j = juego_;
-    const int64_t ahora = j.eng.now();
-    if (j.juegodetenido || !j.tablero1) return;
-    const int64_t medido = j.relojes.juego.ms(ahora);
+    const int64_t ahora = c_.eng.now();
+    if (c_.sesion.juegodetenido || !c_.pantallas.tablero1) return;
+    const int64_t medido = c_.sesion.relojes.juego.ms(ahora);
     cronometro = double(medido) / 1000.0;
     cronometroinicial = double(ahora - medido) / 1000.0;
     cronometroresume = false;
-    j.marcador->tiempo->text = shownumero(cronometro, 1);
-    if (cronometro > j.partida.jugador->besttime) perder();
+    c_.pantallas.marcador->tiempo->text = shownumero(cronometro, 1);
+    if (cronometro > c_.sesion.partida.jugador->besttime) perder();
 }
 
 void TimeAttack::perder() {
-    Juego& j = juego_;
-    j.fasejuego = kNivelTerminado;
-    j.tablero1->romper();
-    j.play("cristalroto.mp3");
-    j.parar();
-    j.marcador->showgameover();
-    j.tiempomejorado = false;
-    j.marcador->tiempo->text = shownumero(j.partida.jugador->besttime, 2);
-    j.eng.to(*j.objstatus->botonpausa, {.alpha = 0.f}, {.time = 100});
-    j.relojes.tmrgameover = j.eng.timers().after(1000, [&j] { j.esperartoquefinal(); });
+    c_.sesion.fasejuego = kNivelTerminado;
+    c_.pantallas.tablero1->romper();
+    c_.play("cristalroto.mp3");
+    c_.sesion.parar();
+    c_.pantallas.marcador->showgameover();
+    c_.sesion.tiempomejorado = false;
+    c_.pantallas.marcador->tiempo->text = shownumero(c_.sesion.partida.jugador->besttime, 2);
+    c_.eng.to(*c_.pantallas.objstatus->botonpausa, {.alpha = 0.f}, {.time = 100});
+    c_.sesion.relojes.tmrgameover = c_.eng.timers().after(1000, [c = c_] { c.acciones.esperartoquefinal(); });
 }
 
 void TimeAttack::completado() {
-    Juego& j = juego_;
-    Tablero& t = *j.tablero1;
-    Jugador& jugador = *j.partida.jugador;
-    eng::Timers& timers = j.eng.timers();
-    j.fasejuego = kNivelTerminado;
+    Tablero& t = *c_.pantallas.tablero1;
+    Jugador& jugador = *c_.sesion.partida.jugador;
+    eng::Timers& timers = c_.eng.timers();
+    c_.sesion.fasejuego = kNivelTerminado;
     t.estaCompletado = true;
-    timers.cancel(j.relojes.tmrbrilloceldas);
-    timers.cancel(j.relojes.tmrcronometro);
-    timers.cancel(j.relojes.tmrayuda);
-    j.relojes.tmrayuda = 0;
-    if (!j.devicelento) j.showBrillo();
+    timers.cancel(c_.sesion.relojes.tmrbrilloceldas);
+    timers.cancel(c_.sesion.relojes.tmrcronometro);
+    timers.cancel(c_.sesion.relojes.tmrayuda);
+    c_.sesion.relojes.tmrayuda = 0;
+    if (!c_.perfil.devicelento) c_.acciones.showBrillo();
     // The time as the player sees it and keeps it: in hundredths.
     const double segundos = std::round(t.resttotal / 10.0) / 100.0;
     t.tiempo = segundos;
     cronometro = segundos;
     const bool mejor = segundos < jugador.besttime;
-    j.marcador->tiempo->text = shownumero(mejor ? segundos : jugador.besttime, 2);
+    c_.pantallas.marcador->tiempo->text = shownumero(mejor ? segundos : jugador.besttime, 2);
     if (mejor) {
         jugador.besttime = segundos;
-        j.tiempomejorado = true;
-        j.rankingactualizado = false;
-        j.saveJugadores();
+        c_.sesion.tiempomejorado = true;
+        c_.banderas.rankingactualizado = false;
+        c_.acciones.saveJugadores();
         // The achievements of the time, from no rank: the record screen shows what is due.
-        j.pantallaranking->consiguioLogros(0);
-        j.marcador->alertarecord(j.textos[Texto::TimeRecord], 40, kMoradoRecord);
-        timers.after(1200, [&j] {
-            j.tirarfoto(3);
-            j.play("cheer.mp3");
+        c_.pantallas.pantallaranking->consiguioLogros(0);
+        c_.pantallas.marcador->alertarecord(c_.textos[Texto::TimeRecord], 40, kMoradoRecord);
+        timers.after(1200, [c = c_] {
+            c.acciones.tirarfoto(3);
+            c.play("cheer.mp3");
         });
-        if (j.jugadorseleccionado == 1) j.subirRecord();
-        j.partida.record = true;
-        j.relojes.tmrgameover = timers.after(2000, [&j] { j.terminarpartida(); });
+        if (c_.datos.jugadorseleccionado == 1) c_.acciones.subirRecord();
+        c_.sesion.partida.record = true;
+        c_.sesion.relojes.tmrgameover = timers.after(2000, [c = c_] { c.acciones.terminarpartida(); });
     } else {
-        j.play("nivelcompletado.mp3");
-        j.relojes.tmrgameover = timers.after(1000, [&j] { j.esperartoquefinal(); });
+        c_.play("nivelcompletado.mp3");
+        c_.sesion.relojes.tmrgameover = timers.after(1000, [c = c_] { c.acciones.esperartoquefinal(); });
     }
     t.ocultarflechas();
-    j.BrillaTablero(2);
+    c_.acciones.BrillaTablero(2);
 }
 
 }  // namespace zelmor

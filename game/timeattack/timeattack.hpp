@@ -2,14 +2,13 @@
 // normal run's start and board; what differs lives here: the button's start, the stopwatch
 // that leaves pauses out, the loss past the best time and the completed board.
 #pragma once
+#include "game/shell/contexto.hpp"
 
 namespace zelmor {
 
-class Juego;
-
 class TimeAttack {
 public:
-    explicit TimeAttack(Juego& juego) : juego_(juego) {}
+    explicit TimeAttack(const Contexto& c) : c_(c) {}
     TimeAttack(const TimeAttack&) = delete;
     TimeAttack& operator=(const TimeAttack&) = delete;
 
@@ -28,7 +27,7 @@ public:
 
 private:
     void perder();
-    Juego& juego_;
+    Contexto c_;
 };
 
 }  // namespace zelmor

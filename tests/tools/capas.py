@@ -24,6 +24,7 @@ def includes_sdl(target):
 
 # The screens: each takes a context (game/shell/contexto.hpp), never the whole game.
 SCREENS = ("game/ui/", "game/board/", "game/players/", "game/ranking/", "game/logros/", "game/settings/",
+           "game/promociones/", "game/timeattack/", "game/compartir/",
            "game/shell/menu.", "game/shell/statusbar.", "game/shell/marcobugambilias.", "game/rules/marcador.")
 
 # (the files covered, the test an include must fail, the reason shown)
