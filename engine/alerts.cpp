@@ -6,9 +6,9 @@
 namespace eng {
 
 void AlertQueue::push(std::string title, std::string message, std::vector<std::string> buttons,
-                      std::function<void(int)> done) {
+                      std::function<void(int)> done, int cancel) {
     if (buttons.empty()) buttons.push_back("OK");
-    alerts_.push_back({std::move(title), std::move(message), std::move(buttons), std::move(done)});
+    alerts_.push_back({std::move(title), std::move(message), std::move(buttons), std::move(done), cancel});
     showFront();
 }
 

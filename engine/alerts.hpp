@@ -32,9 +32,11 @@ public:
         std::string title, message;
         std::vector<std::string> buttons;  // never empty: an alert without buttons gets "OK"
         std::function<void(int)> done;
+        int cancel = 1;  // the button Escape presses, 0 for none
     };
 
-    void push(std::string title, std::string message, std::vector<std::string> buttons, std::function<void(int)> done);
+    void push(std::string title, std::string message, std::vector<std::string> buttons, std::function<void(int)> done,
+              int cancel = 1);
     // The view that shows the open alert from now on (null: none); an alert already waiting
     // shows at once. A view that goes away sets null first.
     void setView(AlertView* view);
@@ -44,9 +46,10 @@ public:
     // next alert shows. False when there is none or no such button.
     bool answer(int button);
     // The keys of a desktop: Enter presses the last button (the one that goes ahead: "Yes",
-    // "Ok"), Escape the first (the one that keeps things as they are: "No").
+    // "Ok"), Escape the one that keeps things as they are: the first ("No") unless the alert
+    // named another, or none.
     bool answerDefault() { return answer(open() ? int(open()->buttons.size()) : 0); }
-    bool answerCancel() { return answer(1); }
+    bool answerCancel() { return answer(open() ? open()->cancel : 0); }
 
 private:
     void showFront();

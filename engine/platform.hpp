@@ -44,9 +44,10 @@ public:
     virtual std::filesystem::path documentsDir() = 0;  // created on first use
     virtual std::filesystem::path tempDir() = 0;
     // An alert with one or two buttons; done receives the button pressed, from 1, whenever the
-    // player answers. Alerts come one at a time, in the order asked.
+    // player answers. Alerts come one at a time, in the order asked. `cancel` is the button a
+    // desktop's Escape presses (the one that keeps things as they are), 0 for none.
     virtual void alert(const std::string& title, const std::string& message,
-                       const std::vector<std::string>& buttons, std::function<void(int)> done) = 0;
+                       const std::vector<std::string>& buttons, std::function<void(int)> done, int cancel = 1) = 0;
     // The game's own alert screen, which shows them (engine/alerts.hpp); null takes it back.
     virtual void setAlertView(AlertView* view) = 0;
     virtual std::unique_ptr<TextField> newTextField() = 0;

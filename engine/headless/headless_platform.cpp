@@ -34,8 +34,8 @@ fs::path HeadlessPlatform::tempDir() {
 }
 
 void HeadlessPlatform::alert(const std::string& title, const std::string& message,
-                             const std::vector<std::string>& buttons, std::function<void(int)> done) {
-    alerts_.push(title, message, buttons, std::move(done));
+                             const std::vector<std::string>& buttons, std::function<void(int)> done, int cancel) {
+    alerts_.push(title, message, buttons, std::move(done), cancel);
 }
 
 std::unique_ptr<TextField> HeadlessPlatform::newTextField() {

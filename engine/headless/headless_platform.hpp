@@ -38,7 +38,7 @@ public:
 
     using Alert = AlertQueue::Alert;
     void alert(const std::string& title, const std::string& message, const std::vector<std::string>& buttons,
-               std::function<void(int)> done) override;
+               std::function<void(int)> done, int cancel = 1) override;
     void setAlertView(AlertView* view) override { alerts_.setView(view); }
     // The alert on screen (the oldest unanswered), or null.
     const Alert* openAlert() const { return alerts_.open(); }

@@ -28,7 +28,7 @@ public:
     std::filesystem::path documentsDir() override;  // $XDG_DATA_HOME/zelmor, ~/.local/share/zelmor
     std::filesystem::path tempDir() override;       // $XDG_CACHE_HOME/zelmor, ~/.cache/zelmor
     void alert(const std::string& title, const std::string& message, const std::vector<std::string>& buttons,
-               std::function<void(int)> done) override;
+               std::function<void(int)> done, int cancel = 1) override;
     void setAlertView(AlertView* view) override { alerts_.setView(view); }
     std::unique_ptr<TextField> newTextField() override;
 

@@ -92,14 +92,14 @@ VentanaShare::VentanaShare(const Contexto& c, Compartir& dueno, int tipo) : c_(c
         etiqueta.name = std::string(b.nombre) + ".texto";
         const auto accion = b.accion;
         boton->touch = [this, accion](Boton& bt, const eng::TouchEvent& e) {
-            eng::Node& c = bt.capa;
+            eng::Node& capaboton = bt.capa;
             if (e.phase == eng::Phase::Began) {
-                c.xScale = c.yScale = 0.95f;
-                c.alpha = 0.7f;
+                capaboton.xScale = capaboton.yScale = 0.95f;
+                capaboton.alpha = 0.7f;
                 c_.acciones.sonidoCristal();
             } else {
-                c.xScale = c.yScale = 1;
-                c.alpha = 1;
+                capaboton.xScale = capaboton.yScale = 1;
+                capaboton.alpha = 1;
                 if (e.phase == eng::Phase::Ended && capa->visible) (this->*accion)();
             }
             return true;

@@ -125,9 +125,14 @@ void Promociones::actualizarVersion() {
     c_.acciones.saveJugadores();
     std::vector<std::string> botones{c_.textos[Texto::Upgrade]};
     if (c_.datos.newversion < 10) botones.push_back(c_.textos[Texto::Disregard]);
-    c_.eng.platform().alert(c_.textos[Texto::NewVersion], c_.textos[Texto::UpgradeToPlay], botones, [this, alive = vivo_](int boton) {
-        if (*alive && boton == 1) goAppstore(c_.ajustes.idshop);
-    });
+    // Escape disregards the notice; the last one, which only upgrades, waits for the tap
+    const int cancelar = botones.size() > 1 ? 2 : 0;
+    c_.eng.platform().alert(
+        c_.textos[Texto::NewVersion], c_.textos[Texto::UpgradeToPlay], botones,
+        [this, alive = vivo_](int boton) {
+            if (*alive && boton == 1) goAppstore(c_.ajustes.idshop);
+        },
+        cancelar);
 }
 
 }  // namespace zelmor

@@ -1,6 +1,7 @@
 // The engine's core promises: timers, transitions, touch delivery, re-parenting and removal.
 #include <gtest/gtest.h>
 
+#include "engine/alerts.hpp"
 #include "engine/engine.hpp"
 #include "tests/unit/plataforma_nula.hpp"
 
@@ -298,3 +299,22 @@ TEST(ViewportTest, LetterboxAlignsTopAndCentresAcross) {
 }
 
 }  // namespace
+
+// Escape presses the button that keeps things as they are: the first, unless the alert named
+// another, or none (an alert that only goes ahead waits for its tap).
+TEST(Alerts, EscapePressesTheButtonTheAlertNamed) {
+    struct Caso {
+        std::vector<std::string> botones;
+        int cancelar;
+        int pulsado;  // 0: Escape answers nothing and the alert stays
+    };
+    const Caso casos[] = {{{"No", "Yes"}, 1, 1}, {{"Upgrade", "Disregard"}, 2, 2}, {{"Upgrade"}, 0, 0}, {{"Ok"}, 3, 0}};
+    for (const Caso& c : casos) {
+        eng::AlertQueue q;
+        int respuesta = 0;
+        q.push("", "", c.botones, [&](int b) { respuesta = b; }, c.cancelar);
+        EXPECT_EQ(q.answerCancel(), c.pulsado != 0) << c.botones[0];
+        EXPECT_EQ(respuesta, c.pulsado) << c.botones[0];
+        EXPECT_EQ(q.waiting(), c.pulsado ? 0u : 1u) << c.botones[0];
+    }
+}

@@ -10,7 +10,7 @@ struct NullPlatform : eng::Platform {
     int64_t wallClockSeconds() const override { return 0; }
     std::filesystem::path documentsDir() override { return "/nonexistent"; }
     std::filesystem::path tempDir() override { return "/nonexistent"; }
-    void alert(const std::string&, const std::string&, const std::vector<std::string>&, std::function<void(int)>) override {}
+    void alert(const std::string&, const std::string&, const std::vector<std::string>&, std::function<void(int)>, int = 1) override {}
     void setAlertView(eng::AlertView*) override {}
     std::unique_ptr<eng::TextField> newTextField() override { return nullptr; }
 };
