@@ -15,7 +15,7 @@ declare -A group=(
            librsvg2-bin lame sox libsox-fmt-mp3 imagemagick
            libfontconfig-dev libfribidi-dev libunibreak-dev gettext"
   # the unit tests, the fuzz smoke run (clang and its runtime) and the desktop files' validators
-  [test]="libgtest-dev libgmock-dev clang libclang-rt-dev desktop-file-utils appstream man-db xvfb xdotool
+  [test]="libgtest-dev libgmock-dev clang libclang-rt-dev desktop-file-utils appstream man-db xvfb xdotool locales
           gettext hunspell hunspell-es hunspell-fr hunspell-de-de hunspell-it hunspell-pt-pt hunspell-pt-br
           hunspell-nl hunspell-pl hunspell-el hunspell-tr hunspell-ru hunspell-ko hunspell-ar"
   # the benchmarks run under an X server of their own and watch its damage

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <clocale>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <random>
 #include <string>
@@ -69,21 +70,32 @@ TEST(Decimales, FourteenDigitsAsToCharsWritesThem) {
 TEST(Decimales, TheLocalesDecimalPointChangesNothing) {
     const char* antes = std::setlocale(LC_NUMERIC, nullptr);
     const std::string guardado = antes ? antes : "C";
-    bool coma = false;
+    bool coma = false, locpath = false;
     for (const char* nombre : {"de_DE.UTF-8", "fr_FR.UTF-8", "es_ES.UTF-8", "de_DE", "fr_FR"})
         if (std::setlocale(LC_NUMERIC, nombre)) {
             coma = *std::localeconv()->decimal_point == ',';
             if (coma) break;
         }
-    if (!coma) {
+#ifdef ZELMOR_TEST_LOCPATH
+    // the build made one where the machine has none installed
+    if (!coma && !std::getenv("LOCPATH") && setenv("LOCPATH", ZELMOR_TEST_LOCPATH, 1) == 0) {
+        locpath = true;
+        if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8")) coma = *std::localeconv()->decimal_point == ',';
+    }
+#endif
+    const auto devolver = [&] {
         std::setlocale(LC_NUMERIC, guardado.c_str());
+        if (locpath) unsetenv("LOCPATH");  // no other test runs with the build's locales
+    };
+    if (!coma) {
+        devolver();
         GTEST_SKIP() << "no locale with a decimal comma on this machine";
     }
     EXPECT_EQ(zelmor::leerDecimal("59.99"), 59.99);
     EXPECT_EQ(zelmor::leerDecimal("59,99"), std::nullopt);
     EXPECT_EQ(zelmor::numeroTexto(59.99), "59.99");
     EXPECT_EQ(zelmor::numeroTexto(-0.000125), "-0.000125");
-    std::setlocale(LC_NUMERIC, guardado.c_str());
+    devolver();
 }
 
 }  // namespace
