@@ -15,7 +15,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${ZELMOR_HOMEPAGE}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-klaudia-berenika, fonts-noto-core, fonts-noto-cjk")
+# libcurl is loaded at the first download, so dpkg-shlibdeps does not see it
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-klaudia-berenika, fonts-noto-core, fonts-noto-cjk, libcurl4")
 # The synopsis is CPACK_PACKAGE_DESCRIPTION_SUMMARY; CPack indents each line of this by one space.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Each level of Zelmor is a board of glass squares made by a random knight's
 walk. Jump the knight one knight's move at a time and every square it lands

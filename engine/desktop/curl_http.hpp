@@ -35,7 +35,9 @@ private:
     struct Transfer;
     void finish(Transfer& t, int code);
     HttpLimits limits_;
+    bool start();
     void* multi_ = nullptr;  // CURLM
+    bool initialised_ = false;
     std::vector<std::unique_ptr<Transfer>> transfers_;
 };
 

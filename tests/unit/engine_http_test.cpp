@@ -2,6 +2,7 @@
 // a body over the bound (announced or not), a peer that never answers, redirect chains, and
 // schemes other than http. Each ends with its exact report, and no frame waits for the network.
 #include <arpa/inet.h>
+#include <dlfcn.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -271,4 +272,19 @@ TEST_F(HttpTest, AFileThatCannotBeWrittenIsATransportError) {
     ASSERT_TRUE(f.answer);
     EXPECT_EQ(f.answer->error.rfind("the file could not be written: ", 0), 0u) << f.answer->error;
     EXPECT_FALSE(http.waiting());
+}
+
+// Run in a process of its own (nothing else has downloaded there): the game starts without
+// libcurl and the fifty libraries it brings, and loads it for the first download.
+TEST(HttpLoading, LibcurlIsLoadedAtTheFirstDownloadNotWithTheProgram) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    auto loaded = [] { return dlopen("libcurl.so.4", RTLD_NOW | RTLD_NOLOAD) != nullptr; };
+    EXPECT_EXIT(
+        {
+            eng::CurlHttp http;
+            const bool atStart = loaded();
+            http.get("not an address", fs::temp_directory_path() / "zelmor-http-loading", [](const eng::HttpAnswer&) {});
+            std::exit((atStart ? 1 : 0) + (loaded() ? 0 : 2));
+        },
+        testing::ExitedWithCode(0), "");
 }
