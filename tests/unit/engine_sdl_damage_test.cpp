@@ -15,6 +15,7 @@
 #include "engine/sdl/damage.hpp"
 #include "engine/sdl/scene_renderer.hpp"
 #include "engine/sdl/ttf_fonts.hpp"
+#include "tests/unit/superficies.hpp"
 
 namespace {
 
@@ -24,20 +25,12 @@ using namespace eng;
 constexpr int kW = 320, kH = 480;
 constexpr Color kBlack{0, 0, 0, 255};
 
-struct Target {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-    ~Target() {
-        SDL_DestroyRenderer(renderer);
-        SDL_FreeSurface(surface);
-    }
+struct Target : prueba::Lienzo {
+    Target() : Lienzo(kW, kH, SDL_PIXELFORMAT_RGBA32) {}
 };
 
 struct DamageTest : ::testing::Test {
-    fs::path dir = [] {
-        std::string t = (fs::temp_directory_path() / "zelmor-damage-XXXXXX").string();
-        return fs::path(mkdtemp(t.data()));
-    }();
+    fs::path dir = prueba::freshDir("zelmor-damage");
     HeadlessPlatform platform{dir / "docs"};
     RecordingAudio audio;
     TtfFonts fonts{1};

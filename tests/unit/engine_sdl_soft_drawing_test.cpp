@@ -12,6 +12,7 @@
 #include "engine/sdl/damage.hpp"
 #include "engine/sdl/scene_renderer.hpp"
 #include "engine/sdl/soft/damage_check.hpp"
+#include "tests/unit/superficies.hpp"
 #include "juego_de_prueba.hpp"
 
 namespace zelmor {
@@ -24,20 +25,8 @@ constexpr int kBlock = 8;
 constexpr int kLevels = 32;
 constexpr int kFewLevels = 6;
 
-struct Target {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-    ~Target() {
-        SDL_DestroyRenderer(renderer);
-        SDL_FreeSurface(surface);
-    }
-    void clear() {
-        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-        SDL_RenderClear(renderer);
-    }
-    uint32_t at(int x, int y) const {
-        return static_cast<const uint32_t*>(surface->pixels)[size_t(y) * size_t(surface->pitch / 4) + size_t(x)];
-    }
+struct Target : ::prueba::Lienzo {
+    Target() : Lienzo(kW, kH) {}
 };
 
 // Pixels not bit for bit the same.

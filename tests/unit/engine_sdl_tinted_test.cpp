@@ -9,19 +9,14 @@
 #include <cstdlib>
 
 #include "engine/sdl/soft/tinted.hpp"
+#include "tests/unit/superficies.hpp"
 
 namespace {
 
 constexpr int kW = 150, kH = 70;  // taller than the scratch's rows
 
-struct Target {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-    ~Target() {
-        SDL_DestroyRenderer(renderer);
-        SDL_FreeSurface(surface);
-    }
-    uint32_t at(int x, int y) const { return static_cast<const uint32_t*>(surface->pixels)[y * (surface->pitch / 4) + x]; }
+struct Target : prueba::Lienzo {
+    Target() : Lienzo(kW, kH) {}
 };
 
 // A picture with every opacity from clear to solid across, colours down; a grey ground.

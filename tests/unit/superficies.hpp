@@ -1,4 +1,5 @@
-// Helpers of the drawing tests: a fresh temporary folder, and one pixel of a surface read back.
+// Helpers of the drawing tests: a fresh temporary folder, one pixel of a surface read back, and
+// a surface drawn on by SDL's software renderer.
 #pragma once
 #include <SDL.h>
 #include <stdlib.h>
@@ -25,5 +26,27 @@ inline eng::Color pixel(const SDL_Surface* s, int x, int y) {
     SDL_GetRGBA(v, s->format, &c.r, &c.g, &c.b, &c.a);
     return c;
 }
+
+// A picture of w x h pixels in `format` and the software renderer that draws on it.
+struct Lienzo {
+    Lienzo(int w, int h, Uint32 format = SDL_PIXELFORMAT_ARGB8888)
+        : surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, format)), renderer(SDL_CreateSoftwareRenderer(surface)) {}
+    ~Lienzo() {
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(surface);
+    }
+    Lienzo(const Lienzo&) = delete;
+    Lienzo& operator=(const Lienzo&) = delete;
+    void clear() {
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+    }
+    // The pixel at (x, y) of a 32-bit picture as it is stored.
+    uint32_t at(int x, int y) const {
+        return static_cast<const uint32_t*>(surface->pixels)[size_t(y) * size_t(surface->pitch / 4) + size_t(x)];
+    }
+    SDL_Surface* surface;
+    SDL_Renderer* renderer;
+};
 
 }  // namespace prueba
