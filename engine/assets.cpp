@@ -57,7 +57,7 @@ fs::path Assets::picturePath(const std::string& file, float scale) const {
 
 bool Assets::hasPicture(const std::string& file) const {
     std::error_code ec;
-    return !file.empty() && fs::exists(dir_ / file, ec);
+    return !file.empty() && (toCome_.count(file) || fs::exists(dir_ / file, ec));
 }
 
 bool Assets::hasSound(const std::string& file) const {

@@ -41,6 +41,10 @@ public:
     std::filesystem::path soundPath(const std::string& file) const { return dir_ / file; }
 
     bool hasPicture(const std::string& file) const;
+    // A picture the program makes under this name when it is first wanted (a capture of the
+    // screen): it counts as there before its file is.
+    void pictureToCome(const std::string& file) { toCome_.insert(file); }
+    void pictureNotToCome(const std::string& file) { toCome_.erase(file); }
     bool hasSound(const std::string& file) const;
 
     // Reports (once per name, on standard error) a file that is missing; returns true if missing.
@@ -52,6 +56,7 @@ private:
     std::filesystem::path dir_;
     std::set<std::string> checked_;
     std::set<std::string> missing_;
+    std::set<std::string> toCome_;
 };
 
 }  // namespace eng

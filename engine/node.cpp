@@ -115,6 +115,23 @@ Vec2 Node::contentSize() const {
     return {width, height};
 }
 
+std::unique_ptr<Node> Node::frozenCopy() const {
+    auto c = std::make_unique<Node>(kind_);
+    c->x = x, c->y = y, c->xScale = xScale, c->yScale = yScale, c->rotation = rotation, c->alpha = alpha;
+    c->visible = visible, c->anchorX = anchorX, c->anchorY = anchorY, c->width = width, c->height = height;
+    c->color = color, c->image = image, c->frames = frames, c->frame = frame;
+    c->text = text, c->fontSize = fontSize, c->wrapWidth = wrapWidth, c->fitWidth = fitWidth, c->align = align;
+    c->cornerRadius = cornerRadius, c->filled = filled, c->strokeWidth = strokeWidth, c->strokeColor = strokeColor;
+    c->points = points, c->lineWidth = lineWidth, c->clip = clip, c->name = name;
+    if (kind_ == Kind::Text) {  // without an engine the copy keeps this size
+        c->measured_ = contentSize();
+        c->measuredText_ = text, c->measuredSize_ = fontSize, c->measuredWrap_ = wrapWidth;
+    }
+    for (const auto& child : children_)
+        if (child->visible && child->alpha > 0) c->add(child->frozenCopy());
+    return c;
+}
+
 Affine Node::localTransform() const {
     Affine t = Affine::translate(x, y);
     if (rotation != 0) t = t * Affine::rotateDegrees(rotation);  // most nodes are not turned: no sine

@@ -110,6 +110,11 @@ public:
     // Size used for drawing and hit tests (text is measured by the engine's fonts).
     Vec2 contentSize() const;
 
+    // How this node and its shown children look now, as a tree of its own that draws the same:
+    // no touches, no engine, each text at the size it measures now. A picture drawn later (a
+    // capture nobody has looked at yet) draws this, whatever the screen has become since.
+    std::unique_ptr<Node> frozenCopy() const;
+
 private:
     friend class Engine;
     std::unique_ptr<Node> detach();

@@ -18,9 +18,13 @@ std::unique_ptr<eng::Fonts> makeFonts(float pixelScale) { return std::make_uniqu
 
 std::unique_ptr<eng::Pictures> makePictures(eng::Assets& assets, eng::Fonts& fonts, const std::filesystem::path& dir,
                                             float pixelScale) {
-    return std::make_unique<eng::Snapshots>(assets, dynamic_cast<eng::TextRasterizer*>(&fonts), dir,
-                                            [pixelScale] { return pixelScale; });
+    auto snapshots = std::make_unique<eng::Snapshots>(assets, dynamic_cast<eng::TextRasterizer*>(&fonts), dir,
+                                                      [pixelScale] { return pixelScale; });
+    snapshots->drawLater(true);
+    return snapshots;
 }
+
+void developPictures(eng::Pictures& pictures) { static_cast<eng::Snapshots&>(pictures).develop(); }
 
 std::string pngBytes(int width, int height, const std::filesystem::path& scratch) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);

@@ -13,8 +13,12 @@ namespace sim {
 
 std::unique_ptr<eng::Fonts> makeFonts(float pixelScale);
 // Captures and saved groups drawn by the same renderer as the shots, the captures into `dir`.
+// Most captures are never looked at here: each is drawn only when something may show it, a
+// saved group or a shot (developPictures first).
 std::unique_ptr<eng::Pictures> makePictures(eng::Assets& assets, eng::Fonts& fonts, const std::filesystem::path& dir,
                                             float pixelScale);
+// Draws the captures of `pictures` (made by makePictures) not drawn yet.
+void developPictures(eng::Pictures& pictures);
 // A picture of width x height pixels (a gradient, so that it is no blank) as PNG bytes; empty
 // when it cannot be made.
 std::string pngBytes(int width, int height, const std::filesystem::path& scratch);

@@ -358,6 +358,7 @@ void Simulador::finish(bool enUnFrame) {
 }
 
 void Simulador::shot(const std::string& file) {
+    developPictures(*pictures_);  // the screen may show captures
     if (const std::string reason = renderShot(engine_->root(), *assets_, *fonts_, device_.pixelWidth,
                                               device_.pixelHeight, file);
         !reason.empty())

@@ -27,7 +27,7 @@ int pixels(float units, float scale) {
 }  // namespace
 
 Snapshots::Snapshots(Assets& assets, TextRasterizer* text, fs::path dir, std::function<float()> pixelScale)
-    : offscreen_(assets, text), dir_(std::move(dir)), pixelScale_(std::move(pixelScale)) {}
+    : assets_(assets), offscreen_(assets, text), dir_(std::move(dir)), pixelScale_(std::move(pixelScale)) {}
 
 std::string Snapshots::capture(const Node& root, Area area, const std::string& name) {
     const float s = pixelScale_();
@@ -37,28 +37,51 @@ std::string Snapshots::capture(const Node& root, Area area, const std::string& n
     v.scale = s;
     v.offsetX = -area.left * s;
     v.offsetY = -area.top * s;
-    const SDL_Surface* picture = offscreen_.render(root, pw, ph, v, {0, 0, 0, 255});
-    if (!picture) return "";
     // a name of its own for every capture: the renderer keeps a picture once loaded by its name
     std::string stem;
     for (unsigned char c : name) stem += std::isalnum(c) ? char(c) : '_';
     const fs::path file = dir_ / (stem + "-" + std::to_string(++taken_) + ".png");
-    std::error_code ec;
-    fs::create_directories(dir_, ec);
-    if (IMG_SavePNG(const_cast<SDL_Surface*>(picture), file.c_str()) != 0) {
-        std::fprintf(stderr, "capture %s: %s\n", file.c_str(), IMG_GetError());
+    if (later_) {
+        waiting_.push_back({file, root.frozenCopy(), v, pw, ph});
+        assets_.pictureToCome(file.string());
+    } else if (!draw(root, v, pw, ph, file))
         return "";
-    }
     auto& kept = kept_[stem];
     kept.push_back(file);
     if (kept.size() > 2) {
-        fs::remove(kept.front(), ec);
+        const fs::path old = kept.front();
         kept.pop_front();
+        std::erase_if(waiting_, [&](const Waiting& w) { return w.file == old; });  // never wanted: never drawn
+        assets_.pictureNotToCome(old.string());
+        std::error_code ec;
+        fs::remove(old, ec);
     }
     return file.string();
 }
 
+bool Snapshots::draw(const Node& root, const Viewport& v, int pw, int ph, const fs::path& file) {
+    const SDL_Surface* picture = offscreen_.render(root, pw, ph, v, {0, 0, 0, 255});
+    if (!picture) return false;
+    std::error_code ec;
+    fs::create_directories(dir_, ec);
+    if (IMG_SavePNG(const_cast<SDL_Surface*>(picture), file.c_str()) != 0) {
+        std::fprintf(stderr, "capture %s: %s\n", file.c_str(), IMG_GetError());
+        return false;
+    }
+    return true;
+}
+
+void Snapshots::develop() {
+    while (!waiting_.empty()) {
+        Waiting w = std::move(waiting_.front());
+        waiting_.pop_front();
+        draw(*w.scene, w.viewport, w.width, w.height, w.file);  // one not drawn shows as a missing picture
+        assets_.pictureNotToCome(w.file.string());
+    }
+}
+
 bool Snapshots::saveJpeg(const Node& group, const fs::path& file) {
+    develop();
     const auto box = drawnBounds(group);  // in the group's parent's units: its own transform drawn
     if (!box) return false;
     const float s = pixelScale_();

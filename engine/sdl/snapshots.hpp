@@ -6,6 +6,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 
 #include "engine/sdl/offscreen.hpp"
 #include "engine/share.hpp"
@@ -23,11 +24,29 @@ public:
     std::string capture(const Node& root, Area area, const std::string& name) override;
     bool saveJpeg(const Node& group, const std::filesystem::path& file) override;
 
+    // With `later`, a capture keeps a frozen copy of the scene and is drawn only when wanted:
+    // by develop(), and before a group is saved (it may show captures). Where nobody looks at
+    // most captures (the simulator) they then cost a copy of the tree.
+    void drawLater(bool later) { later_ = later; }
+    // Draws the captures not drawn yet, oldest first (a later one may show an earlier one).
+    void develop();
+
 private:
+    struct Waiting {
+        std::filesystem::path file;
+        std::unique_ptr<Node> scene;
+        Viewport viewport;
+        int width, height;
+    };
+    bool draw(const Node& root, const Viewport& v, int pw, int ph, const std::filesystem::path& file);
+
+    Assets& assets_;
     Offscreen offscreen_;
     std::filesystem::path dir_;
     std::function<float()> pixelScale_;
     int taken_ = 0;
+    bool later_ = false;
+    std::deque<Waiting> waiting_;
     // the latest files of each capture's name: older ones are removed, so the folder stays small
     std::map<std::string, std::deque<std::filesystem::path>> kept_;
 };

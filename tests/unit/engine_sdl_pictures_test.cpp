@@ -156,6 +156,61 @@ TEST_F(PicturesTest, ACaptureIsTheAreaAtThePixelScaleAndImagesShowIt) {
     EXPECT_EQ(snapshots.capture(engine.root(), {0, 0, 0, 10}, "empty"), "");  // no area: no picture
 }
 
+// Drawn later, a capture shows the scene as it was when taken, text included; one never wanted
+// is never drawn, and a saved group showing a capture draws it first.
+TEST_F(PicturesTest, ACaptureDrawnLaterShowsTheSceneAsItWasWhenTaken) {
+    snapshots.drawLater(true);
+    Node& box = newRect(engine.root(), 160, 240, 320, 480);
+    box.color = kRed;
+    Node& word = newText(engine.root(), "WWWW", 60, 40, 40);
+    word.color = kBlue;
+    const Vec2 wordSize = word.contentSize();
+    Node& hidden = newRect(engine.root(), 160, 240, 320, 480);
+    hidden.visible = false;  // not drawn now, so not when developed either
+    const std::string first = snapshots.capture(engine.root(), {0, 0, 320, 480}, "capture1");
+    ASSERT_FALSE(first.empty());
+    EXPECT_FALSE(fs::exists(first));  // nothing drawn yet
+
+    box.color = kGreen;  // the screen moves on
+    word.text = "i";
+    hidden.visible = true;
+    hidden.color = kGrey;
+    snapshots.develop();
+    SDL_Surface* s = load(first);
+    ASSERT_NE(s, nullptr);
+    EXPECT_TRUE(near(pixel(s, 600, 900), kRed));
+    // the word as it was then: blue in the last quarter of its box, where an "i" never reaches
+    int blue = 0;
+    for (int y = int((40 - wordSize.y / 2) * 2); y < int((40 + wordSize.y / 2) * 2); ++y)
+        for (int x = int((60 + wordSize.x / 4) * 2); x < int((60 + wordSize.x / 2) * 2); ++x)
+            blue += near(pixel(s, x, y), kBlue, 60) ? 1 : 0;
+    EXPECT_GT(blue, 20);
+    SDL_FreeSurface(s);
+
+    // the two latest of a name are kept: a waiting one pushed out is never drawn
+    const std::string second = snapshots.capture(engine.root(), {0, 0, 320, 480}, "capture1");
+    const std::string third = snapshots.capture(engine.root(), {0, 0, 320, 480}, "capture1");
+    const std::string fourth = snapshots.capture(engine.root(), {0, 0, 320, 480}, "capture1");
+    EXPECT_FALSE(fs::exists(first));
+    snapshots.develop();
+    EXPECT_FALSE(fs::exists(second));
+    EXPECT_TRUE(fs::exists(third));
+    EXPECT_TRUE(fs::exists(fourth));
+
+    // a group that shows a capture not drawn yet is saved with it
+    const std::string other = snapshots.capture(engine.root(), {0, 0, 320, 480}, "capture2");
+    engine.root().removeChildren();
+    Node& postcard = newGroup(engine.root());
+    newImage(postcard, other, 100, 150);  // shown before it is drawn, as the share window does
+    EXPECT_TRUE(engine.assets().missing().empty());
+    const fs::path file = dir / "zelmor.jpg";
+    ASSERT_TRUE(snapshots.saveJpeg(postcard, file));
+    s = load(file);
+    ASSERT_NE(s, nullptr);
+    EXPECT_TRUE(near(pixel(s, s->w / 2, s->h / 2), kGrey, 30));  // the grey rectangle, shown by then
+    SDL_FreeSurface(s);
+}
+
 TEST_F(PicturesTest, AGroupIsSavedAloneAsTheJpegOfItsBox) {
     Node& layer = newGroup(engine.root());
     layer.visible = false;  // a hidden window's group is saved all the same
