@@ -12,6 +12,7 @@
 
 #include "engine/sdl/cover.hpp"
 #include "engine/sdl/looks.hpp"
+#include "engine/sdl/made_pictures.hpp"
 #include "engine/sdl/shapes.hpp"
 #include "engine/sdl/warm_up.hpp"
 
@@ -627,8 +628,8 @@ void SceneRenderer::prefetch(const Node& root) {
     std::vector<std::pair<std::string, std::future<Decoded>>> decoding;
     auto decode = [this](const std::string& file) {
         const std::string path = assets_.picturePath(file, viewport_.scale).string();
-        return std::async(kDecodeOn, [path, blits = blits_] {
-            Decoded d{IMG_Load(path.c_str()), {}};
+        return std::async(kDecodeOn, [file, path, blits = blits_] {
+            Decoded d{made::load(file, path), {}};
             if (blits) d.surface = forBlits(d.surface);
             if (d.surface) d.cover = coverOf(d.surface);
             return d;
@@ -704,7 +705,7 @@ SceneRenderer::Picture& SceneRenderer::picture(const std::string& file) {
     Picture p;
     if (!assets_.checkPicture(file)) {  // reported once when missing
         const std::string path = assets_.picturePath(file, viewport_.scale).string();
-        if (SDL_Surface* s = IMG_Load(path.c_str())) {
+        if (SDL_Surface* s = made::load(file, path)) {
             ++loads_;
             std::vector<SDL_FRect> cover = coverOf(s);
             p = upload(s, std::move(cover));
@@ -766,7 +767,7 @@ bool SceneRenderer::drawKept(Picture& p, Vec2 size, const Affine& t, SDL_Color c
 bool SceneRenderer::reread(const std::string& file, Picture& p) {
     if (p.surface) return false;
     const std::string path = assets_.picturePath(file, viewport_.scale).string();
-    p.surface = forBlits(IMG_Load(path.c_str()));
+    p.surface = forBlits(made::load(file, path));
     if (p.surface && p.surface->w == p.w && p.surface->h == p.h) {
         ++rereads_;
         p.reread = true;

@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "engine/bounds.hpp"
+#include "engine/sdl/made_pictures.hpp"
 
 namespace eng {
 
@@ -29,6 +30,14 @@ int pixels(float units, float scale) {
 Snapshots::Snapshots(Assets& assets, TextRasterizer* text, fs::path dir, std::function<float()> pixelScale)
     : assets_(assets), offscreen_(assets, text), dir_(std::move(dir)), pixelScale_(std::move(pixelScale)) {}
 
+Snapshots::~Snapshots() {
+    for (const auto& [stem, names] : kept_)
+        for (const std::string& name : names) {
+            made::forget(name);
+            assets_.pictureNotToCome(name);
+        }
+}
+
 std::string Snapshots::capture(const Node& root, Area area, const std::string& name) {
     const float s = pixelScale_();
     const int pw = pixels(area.width, s), ph = pixels(area.height, s);
@@ -40,34 +49,32 @@ std::string Snapshots::capture(const Node& root, Area area, const std::string& n
     // a name of its own for every capture: the renderer keeps a picture once loaded by its name
     std::string stem;
     for (unsigned char c : name) stem += std::isalnum(c) ? char(c) : '_';
-    const fs::path file = dir_ / (stem + "-" + std::to_string(++taken_) + ".png");
-    if (later_) {
-        waiting_.push_back({file, root.frozenCopy(), v, pw, ph});
-        assets_.pictureToCome(file.string());
-    } else if (!draw(root, v, pw, ph, file))
+    const std::string taken = (dir_ / (stem + "-" + std::to_string(++taken_) + ".png")).string();
+    if (later_)
+        waiting_.push_back({taken, root.frozenCopy(), v, pw, ph});
+    else if (!draw(root, v, pw, ph, taken))
         return "";
+    assets_.pictureToCome(taken);  // no file is behind the name: it is not missing
     auto& kept = kept_[stem];
-    kept.push_back(file);
+    kept.push_back(taken);
     if (kept.size() > 2) {
-        const fs::path old = kept.front();
+        const std::string old = kept.front();
         kept.pop_front();
-        std::erase_if(waiting_, [&](const Waiting& w) { return w.file == old; });  // never wanted: never drawn
-        assets_.pictureNotToCome(old.string());
-        std::error_code ec;
-        fs::remove(old, ec);
+        std::erase_if(waiting_, [&](const Waiting& w) { return w.name == old; });  // never wanted: never drawn
+        made::forget(old);
+        assets_.pictureNotToCome(old);
     }
-    return file.string();
+    return taken;
 }
 
-bool Snapshots::draw(const Node& root, const Viewport& v, int pw, int ph, const fs::path& file) {
+bool Snapshots::draw(const Node& root, const Viewport& v, int pw, int ph, const std::string& name) {
     const SDL_Surface* picture = offscreen_.render(root, pw, ph, v, {0, 0, 0, 255});
-    if (!picture) return false;
-    std::error_code ec;
-    fs::create_directories(dir_, ec);
-    if (IMG_SavePNG(const_cast<SDL_Surface*>(picture), file.c_str()) != 0) {
-        std::fprintf(stderr, "capture %s: %s\n", file.c_str(), IMG_GetError());
+    SDL_Surface* copy = picture ? SDL_DuplicateSurface(const_cast<SDL_Surface*>(picture)) : nullptr;
+    if (!copy) {
+        std::fprintf(stderr, "capture %s: %s\n", name.c_str(), SDL_GetError());
         return false;
     }
+    made::keep(name, copy);
     return true;
 }
 
@@ -75,8 +82,7 @@ void Snapshots::develop() {
     while (!waiting_.empty()) {
         Waiting w = std::move(waiting_.front());
         waiting_.pop_front();
-        draw(*w.scene, w.viewport, w.width, w.height, w.file);  // one not drawn shows as a missing picture
-        assets_.pictureNotToCome(w.file.string());
+        draw(*w.scene, w.viewport, w.width, w.height, w.name);  // one not drawn shows as a missing picture
     }
 }
 

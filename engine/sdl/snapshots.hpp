@@ -1,6 +1,6 @@
 // Pictures of the scene by the engine's own renderer, drawn offscreen: a capture of an area of
-// the screen as a PNG that image nodes show, and a group saved as a JPEG. The window and the
-// simulator draw them the same way.
+// the screen that image nodes show (kept in memory, engine/sdl/made_pictures.hpp), and a group
+// saved as a JPEG. The window and the simulator draw them the same way.
 #pragma once
 #include <filesystem>
 #include <deque>
@@ -15,12 +15,14 @@ namespace eng {
 
 class Snapshots : public Pictures {
 public:
-    // Captures go into `dir` ("capture1-3.png"); `pixelScale` gives the screen's pixels per
-    // content unit at the time of each picture. `text` may be null (texts are left out).
+    // Captures are named as if they were files in `dir` ("capture1-3.png"; none is written);
+    // `pixelScale` gives the screen's pixels per content unit at the time of each picture.
+    // `text` may be null (texts are left out).
     Snapshots(Assets& assets, TextRasterizer* text, std::filesystem::path dir, std::function<float()> pixelScale);
+    ~Snapshots() override;
 
-    // The name returned is the picture file's full path. The two latest captures of a name are
-    // kept: a new one may be shown while the one before still fades out.
+    // The two latest captures of a name are kept: a new one may be shown while the one before
+    // still fades out. Older ones are given back.
     std::string capture(const Node& root, Area area, const std::string& name) override;
     bool saveJpeg(const Node& group, const std::filesystem::path& file) override;
 
@@ -33,12 +35,12 @@ public:
 
 private:
     struct Waiting {
-        std::filesystem::path file;
+        std::string name;
         std::unique_ptr<Node> scene;
         Viewport viewport;
         int width, height;
     };
-    bool draw(const Node& root, const Viewport& v, int pw, int ph, const std::filesystem::path& file);
+    bool draw(const Node& root, const Viewport& v, int pw, int ph, const std::string& name);
 
     Assets& assets_;
     Offscreen offscreen_;
@@ -47,8 +49,8 @@ private:
     int taken_ = 0;
     bool later_ = false;
     std::deque<Waiting> waiting_;
-    // the latest files of each capture's name: older ones are removed, so the folder stays small
-    std::map<std::string, std::deque<std::filesystem::path>> kept_;
+    // the latest captures of each name
+    std::map<std::string, std::deque<std::string>> kept_;
 };
 
 }  // namespace eng

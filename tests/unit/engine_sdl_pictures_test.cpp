@@ -14,6 +14,7 @@
 #include "engine/engine.hpp"
 #include "engine/headless/headless_platform.hpp"
 #include "engine/scroll_view.hpp"
+#include "engine/sdl/made_pictures.hpp"
 #include "engine/sdl/offscreen.hpp"
 #include "engine/sdl/scene_renderer.hpp"
 #include "engine/sdl/snapshots.hpp"
@@ -50,8 +51,9 @@ struct PicturesTest : ::testing::Test {
         std::error_code ec;
         fs::remove_all(dir, ec);
     }
+    // A picture file, or a capture kept under its name.
     SDL_Surface* load(const fs::path& file) {
-        SDL_Surface* s = IMG_Load(file.c_str());
+        SDL_Surface* s = made::load(file.string(), file.string());
         EXPECT_NE(s, nullptr) << file;
         return s;
     }
@@ -136,7 +138,8 @@ TEST_F(PicturesTest, ACaptureIsTheAreaAtThePixelScaleAndImagesShowIt) {
     // a second capture of the same name is a picture of its own: the first still shows
     const std::string second = snapshots.capture(engine.root(), {0, 0, 320, 480}, "capture1");
     EXPECT_NE(second, first);
-    EXPECT_TRUE(fs::exists(first));
+    EXPECT_TRUE(made::has(first));
+    EXPECT_FALSE(fs::exists(first));  // kept in memory, never written
 
     // an image node shows the capture by the name given
     engine.root().removeChildren();
@@ -149,11 +152,19 @@ TEST_F(PicturesTest, ACaptureIsTheAreaAtThePixelScaleAndImagesShowIt) {
 
     // the two latest of a name are kept, older ones removed
     const std::string third = snapshots.capture(engine.root(), {0, 0, 10, 10}, "capture1");
-    EXPECT_FALSE(fs::exists(first));
-    EXPECT_TRUE(fs::exists(second));
-    EXPECT_TRUE(fs::exists(third));
+    EXPECT_FALSE(made::has(first));
+    EXPECT_TRUE(made::has(second));
+    EXPECT_TRUE(made::has(third));
 
     EXPECT_EQ(snapshots.capture(engine.root(), {0, 0, 0, 10}, "empty"), "");  // no area: no picture
+
+    std::string gone;
+    {
+        Snapshots other{engine.assets(), &fonts, dir / "other", [] { return 2.f; }};
+        gone = other.capture(engine.root(), {0, 0, 10, 10}, "capture1");
+        EXPECT_TRUE(made::has(gone));
+    }
+    EXPECT_FALSE(made::has(gone));  // given back with the captures' owner
 }
 
 // Drawn later, a capture shows the scene as it was when taken, text included; one never wanted
@@ -169,7 +180,7 @@ TEST_F(PicturesTest, ACaptureDrawnLaterShowsTheSceneAsItWasWhenTaken) {
     hidden.visible = false;  // not drawn now, so not when developed either
     const std::string first = snapshots.capture(engine.root(), {0, 0, 320, 480}, "capture1");
     ASSERT_FALSE(first.empty());
-    EXPECT_FALSE(fs::exists(first));  // nothing drawn yet
+    EXPECT_FALSE(made::has(first));  // nothing drawn yet
 
     box.color = kGreen;  // the screen moves on
     word.text = "i";
@@ -191,11 +202,11 @@ TEST_F(PicturesTest, ACaptureDrawnLaterShowsTheSceneAsItWasWhenTaken) {
     const std::string second = snapshots.capture(engine.root(), {0, 0, 320, 480}, "capture1");
     const std::string third = snapshots.capture(engine.root(), {0, 0, 320, 480}, "capture1");
     const std::string fourth = snapshots.capture(engine.root(), {0, 0, 320, 480}, "capture1");
-    EXPECT_FALSE(fs::exists(first));
+    EXPECT_FALSE(made::has(first));
     snapshots.develop();
-    EXPECT_FALSE(fs::exists(second));
-    EXPECT_TRUE(fs::exists(third));
-    EXPECT_TRUE(fs::exists(fourth));
+    EXPECT_FALSE(made::has(second));
+    EXPECT_TRUE(made::has(third));
+    EXPECT_TRUE(made::has(fourth));
 
     // a group that shows a capture not drawn yet is saved with it
     const std::string other = snapshots.capture(engine.root(), {0, 0, 320, 480}, "capture2");
