@@ -2,7 +2,7 @@
 #include "engine/sdl/font_lookup.hpp"
 
 #include <fontconfig/fontconfig.h>
-#include <strings.h>
+#include <cstdlib>
 
 namespace eng {
 
@@ -22,42 +22,46 @@ FcConfig* config() {
     return cfg.c;
 }
 
-bool hasFamily(FcPattern* p, const char* family) {
-    FcChar8* name = nullptr;
-    for (int i = 0; FcPatternGetString(p, FC_FAMILY, i, &name) == FcResultMatch; ++i)
-        if (strcasecmp(reinterpret_cast<const char*>(name), family) == 0) return true;
-    return false;
+// How far a face is from the one wanted: its weight first, then its width. For bold, a face of
+// medium weight or less will do when there is no bold one, as fontconfig's match takes it (to
+// be made bold by the renderer).
+int distance(FcPattern* face, int weight, bool& usable, bool bold) {
+    int w = 0, width = FC_WIDTH_NORMAL;
+    usable = FcPatternGetInteger(face, FC_WEIGHT, 0, &w) == FcResultMatch &&
+             (bold ? w >= FC_WEIGHT_BOLD || w <= FC_WEIGHT_MEDIUM : w < FC_WEIGHT_DEMIBOLD);
+    FcPatternGetInteger(face, FC_WIDTH, 0, &width);
+    return std::abs(w - weight) * 1000 + std::abs(width - FC_WIDTH_NORMAL);
 }
 
 }  // namespace
 
+// Only the faces of the family are listed and the nearest in weight and width taken: what
+// fontconfig's match gives for a family that is installed, without scoring every font on the
+// system against it (a third of a millisecond a family, which the start-up paid ten times).
 std::optional<FontFile> findFont(const char* family, bool bold) {
     FcConfig* c = config();
     if (!c) return std::nullopt;
-    FcPattern* want = FcPatternCreate();
-    FcPatternAddString(want, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
-    FcPatternAddInteger(want, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-    FcPatternAddInteger(want, FC_SLANT, FC_SLANT_ROMAN);
-    FcPatternAddInteger(want, FC_WIDTH, FC_WIDTH_NORMAL);
-    FcConfigSubstitute(c, want, FcMatchPattern);
-    FcDefaultSubstitute(want);
-    FcResult result = FcResultNoMatch;
-    FcPattern* got = FcFontMatch(c, want, &result);
-    FcPatternDestroy(want);
+    FcPattern* want = FcPatternBuild(nullptr, FC_FAMILY, FcTypeString, family, FC_SLANT, FcTypeInteger,
+                                     FC_SLANT_ROMAN, static_cast<char*>(nullptr));
+    FcObjectSet* fields = FcObjectSetBuild(FC_FILE, FC_INDEX, FC_WEIGHT, FC_WIDTH, static_cast<char*>(nullptr));
+    FcFontSet* faces = want && fields ? FcFontList(c, want, fields) : nullptr;
+    if (fields) FcObjectSetDestroy(fields);
+    if (want) FcPatternDestroy(want);
     std::optional<FontFile> out;
-    if (got) {
+    int nearest = 0;
+    const int weight = bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR;
+    for (int i = 0; faces && i < faces->nfont; ++i) {
+        bool usable = false;
+        const int d = distance(faces->fonts[i], weight, usable, bold);
         FcChar8* file = nullptr;
-        int weight = 0, slant = 0, index = 0;
-        const bool known = FcPatternGetString(got, FC_FILE, 0, &file) == FcResultMatch &&
-                           FcPatternGetInteger(got, FC_WEIGHT, 0, &weight) == FcResultMatch;
-        FcPatternGetInteger(got, FC_SLANT, 0, &slant);
-        FcPatternGetInteger(got, FC_INDEX, 0, &index);
-        // the family asked for, in the weight asked for, upright
-        const bool right = known && hasFamily(got, family) && slant == FC_SLANT_ROMAN &&
-                           (bold ? weight >= FC_WEIGHT_BOLD : weight < FC_WEIGHT_DEMIBOLD);
-        if (right) out = FontFile{reinterpret_cast<const char*>(file), index & 0xFFFF};  // above: a variable instance
-        FcPatternDestroy(got);
+        int index = 0;
+        if (!usable || FcPatternGetString(faces->fonts[i], FC_FILE, 0, &file) != FcResultMatch) continue;
+        FcPatternGetInteger(faces->fonts[i], FC_INDEX, 0, &index);
+        if (out && d >= nearest) continue;  // the first of equals, in fontconfig's order
+        out = FontFile{reinterpret_cast<const char*>(file), index & 0xFFFF};  // above: a variable instance
+        nearest = d;
     }
+    if (faces) FcFontSetDestroy(faces);
     return out;
 }
 

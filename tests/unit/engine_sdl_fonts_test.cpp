@@ -1,14 +1,18 @@
-// Texts with the font chain: every language's letters come from a face that has them, sizes
-// measured are the sizes drawn, boxes wrap, and mixed directions are set in the right order.
+// Texts with the font chain: each face is the one fontconfig matches, every language's letters
+// come from a face that has them, sizes measured are the sizes drawn, boxes wrap, and mixed
+// directions are set in the right order.
 #include <SDL.h>
 #include <SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
+#include <strings.h>
 
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "engine/sdl/bidi.hpp"
+#include "engine/sdl/font_lookup.hpp"
 #include "engine/sdl/line_breaks.hpp"
 #include "engine/sdl/text_runs.hpp"
 #include "engine/sdl/ttf_fonts.hpp"
@@ -16,6 +20,53 @@
 namespace {
 
 using namespace eng;
+
+// fontconfig's own best match for the family in that weight, upright and of normal width,
+// when it is of the family asked for: what the lookup must find.
+std::optional<FontFile> matched(const char* family, bool bold) {
+    FcPattern* want = FcPatternCreate();
+    FcPatternAddString(want, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
+    FcPatternAddInteger(want, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    FcPatternAddInteger(want, FC_SLANT, FC_SLANT_ROMAN);
+    FcPatternAddInteger(want, FC_WIDTH, FC_WIDTH_NORMAL);
+    FcConfigSubstitute(nullptr, want, FcMatchPattern);
+    FcDefaultSubstitute(want);
+    FcResult result = FcResultNoMatch;
+    FcPattern* got = FcFontMatch(nullptr, want, &result);
+    FcPatternDestroy(want);
+    std::optional<FontFile> out;
+    FcChar8 *file = nullptr, *name = nullptr;
+    int weight = 0, slant = 0, index = 0;
+    bool ofFamily = false;
+    for (int i = 0; got && FcPatternGetString(got, FC_FAMILY, i, &name) == FcResultMatch; ++i)
+        ofFamily |= strcasecmp(reinterpret_cast<const char*>(name), family) == 0;
+    if (got && ofFamily && FcPatternGetString(got, FC_FILE, 0, &file) == FcResultMatch &&
+        FcPatternGetInteger(got, FC_WEIGHT, 0, &weight) == FcResultMatch &&
+        FcPatternGetInteger(got, FC_SLANT, 0, &slant) == FcResultMatch && slant == FC_SLANT_ROMAN &&
+        (bold ? weight >= FC_WEIGHT_BOLD : weight < FC_WEIGHT_DEMIBOLD)) {
+        FcPatternGetInteger(got, FC_INDEX, 0, &index);
+        out = FontFile{reinterpret_cast<const char*>(file), index & 0xFFFF};
+    }
+    if (got) FcPatternDestroy(got);
+    return out;
+}
+
+TEST(FontLookup, FindsFontconfigsOwnMatchOfAnInstalledFamilyOrNothing) {
+    const char* families[] = {"Berenika", "Noto Serif", "Noto Sans", "Noto Naskh Arabic", "Noto Sans Arabic",
+                              "Noto Sans Hebrew", "Noto Sans Thai", "Noto Serif Thai", "Noto Sans CJK JP",
+                              "Noto Sans CJK KR", "Noto Sans Symbols", "Noto Sans Symbols2", "noto sans",
+                              "DejaVu Sans", "Noto Sans Mono", "No Such Family", "Sans"};
+    for (const char* family : families)
+        for (bool bold : {true, false}) {
+            const auto want = matched(family, bold);
+            const auto got = findFont(family, bold);
+            ASSERT_EQ(got.has_value(), want.has_value()) << family << (bold ? " bold" : " regular");
+            if (!want) continue;
+            EXPECT_EQ(got->path, want->path) << family << (bold ? " bold" : " regular");
+            EXPECT_EQ(got->index, want->index) << family << (bold ? " bold" : " regular");
+        }
+    EXPECT_TRUE(findFont("Berenika", false).has_value());  // the game's face is installed here
+}
 
 TEST(TtfFonts, EveryLanguageIsDrawnByAFaceThatHasItsLetters) {
     TtfFonts fonts(2);
