@@ -48,20 +48,31 @@ void write(Node& n, const Props& p) {
         if (p.*c.prop) set(n, c, *(p.*c.prop));
 }
 
-void blend(Node& n, const Props& a, const Props& b, float k) {
-    for (const Campo& c : kCampos)
-        if (a.*c.prop && b.*c.prop) set(n, c, *(a.*c.prop) + (*(b.*c.prop) - *(a.*c.prop)) * k);
-}
-
-// A property that no longer holds what this transition last wrote was set by someone else
-// since (directly, or by a newer transition): that value wins, and this transition lets go of
-// the property for the rest of its course. Its timing and completion stay as they were.
-void yieldOverridden(const Node& n, Props& start, Props& target, const Props& wrote) {
-    for (const Campo& c : kCampos)
-        if (wrote.*c.prop && n.*c.node != *(wrote.*c.prop)) {
-            (start.*c.prop).reset();
-            (target.*c.prop).reset();
+// One step of a running transition at progress k (eased: e), property by property. A property
+// that no longer holds what this transition last wrote was set by someone else since (directly,
+// or by a newer transition): that value wins, and this transition lets go of the property for
+// the rest of its course; its timing and completion stay as they were. At the end each
+// property lands exactly on its target.
+void advance(Node& n, Props& start, Props& target, Props& wrote, float k, float e) {
+    for (const Campo& c : kCampos) {
+        std::optional<float>& s = start.*c.prop;
+        std::optional<float>& g = target.*c.prop;
+        std::optional<float>& w = wrote.*c.prop;
+        if (w && n.*c.node != *w) {
+            s.reset();
+            g.reset();
         }
+        if (!g) {
+            w.reset();
+            continue;
+        }
+        if (k >= 1) {
+            set(n, c, *g);
+            continue;
+        }
+        if (s) set(n, c, *s + (*g - *s) * e);
+        w = n.*c.node;
+    }
 }
 
 }  // namespace
@@ -114,13 +125,9 @@ void Tweens::step() {
             t.start = read(*t.node, t.target);
             t.started = true;
         }
-        yieldOverridden(*t.node, t.start, t.target, t.wrote);
         const float k = t.time > 0 ? std::min(1.f, float(clock_ - t.begin) / float(t.time)) : 1.f;
-        blend(*t.node, t.start, t.target, ease(t.easing, k));
-        if (k < 1) {
-            t.wrote = read(*t.node, t.target);
-        } else {
-            write(*t.node, t.target);  // land exactly on the target
+        advance(*t.node, t.start, t.target, t.wrote, k, ease(t.easing, k));
+        if (k >= 1) {
             t.node = nullptr;
             if (t.onComplete) done_.push_back(std::move(t.onComplete));
         }
