@@ -159,6 +159,7 @@ TEST_F(PicturesTest, ACaptureIsTheAreaAtThePixelScaleAndImagesShowIt) {
     EXPECT_EQ(snapshots.capture(engine.root(), {0, 0, 0, 10}, "empty"), "");  // no area: no picture
 
     std::string gone;
+    engine.root().removeChildren();  // the image of the first capture, given back above
     {
         Snapshots other{engine.assets(), &fonts, dir / "other", [] { return 2.f; }};
         gone = other.capture(engine.root(), {0, 0, 10, 10}, "capture1");
