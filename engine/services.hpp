@@ -97,7 +97,7 @@ public:
     void get(const std::string&, const std::filesystem::path&, std::function<void(const HttpAnswer&)> done) override;
     void open(const std::string&, std::function<void(bool)> done) override;
     void storePage(const std::string&, std::function<void(bool)> done) override;
-    std::string capture(const Node&, Area, const std::string&) override { return ""; }
+    std::string capture(const Node&, Area, float, const std::string&) override { return ""; }
     bool saveJpeg(const Node&, const std::filesystem::path&) override { return false; }
     void mail(const Mail&, std::function<void(Shared)> done) override;
     void web(const std::string&, const std::string&, const std::string&, const std::string&,

@@ -18,9 +18,11 @@ class Pictures {
 public:
     virtual ~Pictures() = default;
     // What `root` shows in `area` (content units) now, as a picture an image node shows by the
-    // name returned, `area`'s size in content units; empty when it cannot be made. `name` says
-    // what it is ("capture1"); each capture gets a file of its own.
-    virtual std::string capture(const Node& root, Area area, const std::string& name) = 0;
+    // name returned, `area`'s size in content units; empty when it cannot be made. It is drawn
+    // at `scale` times the screen's pixels: a capture only ever shown smaller is drawn as small
+    // (0.3 for one shown at three tenths of its size). `name` says what it is ("capture1");
+    // each capture gets a name of its own.
+    virtual std::string capture(const Node& root, Area area, float scale, const std::string& name) = 0;
     // The group alone, at its own place, scale and turn, the box around what it shows, at the
     // screen's pixel scale, written whole as a JPEG; false when it could not be written.
     virtual bool saveJpeg(const Node& group, const std::filesystem::path& file) = 0;

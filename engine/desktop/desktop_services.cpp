@@ -209,8 +209,8 @@ void DesktopServices::storePage(const std::string& appId, std::function<void(boo
     browse(storeWebPage(appId), std::move(done));
 }
 
-std::string DesktopServices::capture(const Node& root, Area area, const std::string& name) {
-    return drawer_ ? drawer_->capture(root, area, name) : "";
+std::string DesktopServices::capture(const Node& root, Area area, float scale, const std::string& name) {
+    return drawer_ ? drawer_->capture(root, area, scale, name) : "";
 }
 
 bool DesktopServices::saveJpeg(const Node& group, const std::filesystem::path& file) {

@@ -111,7 +111,7 @@ public:
     void open(const std::string& url, std::function<void(bool)> done) override;
     void storePage(const std::string& appId, std::function<void(bool)> done) override;
     // Pictures
-    std::string capture(const Node& root, Area area, const std::string& name) override;
+    std::string capture(const Node& root, Area area, float scale, const std::string& name) override;
     bool saveJpeg(const Node& group, const std::filesystem::path& file) override;
     // Share
     void mail(const Mail& mail, std::function<void(Shared)> done) override;

@@ -199,10 +199,10 @@ void HeadlessServices::storePage(const std::string& appId, std::function<void(bo
     answer(answers_, std::move(done), !std::exchange(failNextOpen, false) && storeWebPage(appId).has_value());
 }
 
-std::string HeadlessServices::capture(const Node& root, Area area, const std::string& name) {
+std::string HeadlessServices::capture(const Node& root, Area area, float scale, const std::string& name) {
     calls_.push_back("capture " + oneLine(name));
     if (std::exchange(failNextPicture, false)) return "";
-    return drawer_ ? drawer_->capture(root, area, name) : name;
+    return drawer_ ? drawer_->capture(root, area, scale, name) : name;
 }
 
 bool HeadlessServices::saveJpeg(const Node& group, const std::filesystem::path& file) {

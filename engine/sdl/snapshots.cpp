@@ -38,8 +38,8 @@ Snapshots::~Snapshots() {
         }
 }
 
-std::string Snapshots::capture(const Node& root, Area area, const std::string& name) {
-    const float s = pixelScale_();
+std::string Snapshots::capture(const Node& root, Area area, float scale, const std::string& name) {
+    const float s = pixelScale_() * scale;
     const int pw = pixels(area.width, s), ph = pixels(area.height, s);
     if (!pw || !ph) return "";
     Viewport v;

@@ -23,7 +23,7 @@ public:
 
     // The two latest captures of a name are kept: a new one may be shown while the one before
     // still fades out. Older ones are given back.
-    std::string capture(const Node& root, Area area, const std::string& name) override;
+    std::string capture(const Node& root, Area area, float scale, const std::string& name) override;
     bool saveJpeg(const Node& group, const std::filesystem::path& file) override;
 
     // With `later`, a capture keeps a frozen copy of the scene and is drawn only when wanted:

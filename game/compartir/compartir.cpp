@@ -17,7 +17,8 @@ void Compartir::tirarfoto(int n) {
     if (n < 1 || n > 3) return;
     // A capture that cannot be made leaves none, rather than the picture of an older record.
     static const char* const nombres[] = {"", "capture1", "capture2", "capture3"};
-    capture[size_t(n)] = c_.eng.services().pictures().capture(c_.eng.root(), {0, 0, c_.perfil._W, 480}, nombres[n]);
+    capture[size_t(n)] =
+        c_.eng.services().pictures().capture(c_.eng.root(), {0, 0, c_.perfil._W, 480}, kCapturaMostrada, nombres[n]);
 }
 
 void Compartir::mostrarCompartir() {

@@ -13,6 +13,9 @@ namespace zelmor {
 class PantallaCompartir;
 class VentanaShare;
 
+// The share window shows a capture at three tenths of the screen's size, so it is drawn so.
+inline constexpr float kCapturaMostrada = 0.3f;
+
 class Compartir {
 public:
     explicit Compartir(const Contexto& c);

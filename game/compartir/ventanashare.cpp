@@ -20,7 +20,7 @@ MensajeCompartir mensajeCompartir(const Textos& textos, bool tiempo, long long b
 }
 
 namespace {
-constexpr float kAnchoCaptura = 96, kAltoCaptura = 144;  // a capture: the 320 by 480 top at 0.3
+constexpr float kAnchoCaptura = 320 * kCapturaMostrada, kAltoCaptura = 480 * kCapturaMostrada;  // the 320 by 480 top
 
 eng::Node& imagen(eng::Node& padre, const std::string& nombre, float w, float h, float x, float y) {
     eng::Node& n = eng::newImage(padre, nombre, w, h);

@@ -183,7 +183,7 @@ TEST_F(DesktopShare, AWebSharePageOpensWithItsParametersAndThePicturesFolderBesi
 TEST_F(DesktopShare, WithoutARendererNoPictureIsClaimed) {
     eng::DesktopServices s(*platform, {});
     eng::Node root(eng::Kind::Group);
-    EXPECT_EQ(s.pictures().capture(root, {0, 0, 10, 10}, "capture1"), "");
+    EXPECT_EQ(s.pictures().capture(root, {0, 0, 10, 10}, 1, "capture1"), "");
     EXPECT_FALSE(s.pictures().saveJpeg(root, dir / "zelmor.jpg"));
 }
 
@@ -204,9 +204,9 @@ TEST(HeadlessServices, RecordsEveryCallAndFailsWhenToldTo) {
     s.web("facebook", "https://f.example/s?u={link}", "m", "https://l.example", "/docs/zelmor.jpg", shared);
     s.web("facebook", "https://f.example/s?u={link}", "m", "https://l.example", "/docs/zelmor.jpg", shared);
     eng::Node root(eng::Kind::Group);
-    EXPECT_EQ(s.capture(root, {0, 0, 96, 144}, "capture1"), "capture1");  // no drawer: a name, no file
+    EXPECT_EQ(s.capture(root, {0, 0, 96, 144}, 1, "capture1"), "capture1");  // no drawer: a name, no file
     s.failNextPicture = true;
-    EXPECT_EQ(s.capture(root, {0, 0, 96, 144}, "capture2"), "");
+    EXPECT_EQ(s.capture(root, {0, 0, 96, 144}, 1, "capture2"), "");
     EXPECT_TRUE(s.saveJpeg(root, "/docs/zelmor.jpg"));
     EXPECT_TRUE(heard.empty());  // answers come on the next frame
     s.deliver();

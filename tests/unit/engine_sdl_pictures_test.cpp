@@ -124,7 +124,7 @@ TEST_F(PicturesTest, ARectangleDrawnAgainKeepsBothItsOwnClipAndTheWindows) {
 TEST_F(PicturesTest, ACaptureIsTheAreaAtThePixelScaleAndImagesShowIt) {
     newRect(engine.root(), 160, 240, 320, 480).color = kRed;
     newRect(engine.root(), 120, 110, 40, 20).color = kBlue;  // 100..140 across, 100..120 down
-    const std::string first = snapshots.capture(engine.root(), {100, 100, 50, 40}, "capture1");
+    const std::string first = snapshots.capture(engine.root(), {100, 100, 50, 40}, 1, "capture1");
     ASSERT_FALSE(first.empty());
     SDL_Surface* s = load(first);
     ASSERT_NE(s, nullptr);
@@ -134,9 +134,17 @@ TEST_F(PicturesTest, ACaptureIsTheAreaAtThePixelScaleAndImagesShowIt) {
     EXPECT_TRUE(near(pixel(s, 90, 10), kRed));   // right of the blue box
     EXPECT_TRUE(near(pixel(s, 10, 70), kRed));   // below it
     SDL_FreeSurface(s);
+    // one only ever shown at half its size is drawn at half the pixels
+    s = load(snapshots.capture(engine.root(), {100, 100, 50, 40}, 0.5f, "small"));
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->w, 50);
+    EXPECT_EQ(s->h, 40);
+    EXPECT_TRUE(near(pixel(s, 5, 5), kBlue));
+    EXPECT_TRUE(near(pixel(s, 45, 5), kRed));
+    SDL_FreeSurface(s);
 
     // a second capture of the same name is a picture of its own: the first still shows
-    const std::string second = snapshots.capture(engine.root(), {0, 0, 320, 480}, "capture1");
+    const std::string second = snapshots.capture(engine.root(), {0, 0, 320, 480}, 1, "capture1");
     EXPECT_NE(second, first);
     EXPECT_TRUE(made::has(first));
     EXPECT_FALSE(fs::exists(first));  // kept in memory, never written
@@ -151,18 +159,18 @@ TEST_F(PicturesTest, ACaptureIsTheAreaAtThePixelScaleAndImagesShowIt) {
     EXPECT_TRUE(near(pixel(shot, (160 + 20) * 2, (240 - 15) * 2), kRed));
 
     // the two latest of a name are kept, older ones removed
-    const std::string third = snapshots.capture(engine.root(), {0, 0, 10, 10}, "capture1");
+    const std::string third = snapshots.capture(engine.root(), {0, 0, 10, 10}, 1, "capture1");
     EXPECT_FALSE(made::has(first));
     EXPECT_TRUE(made::has(second));
     EXPECT_TRUE(made::has(third));
 
-    EXPECT_EQ(snapshots.capture(engine.root(), {0, 0, 0, 10}, "empty"), "");  // no area: no picture
+    EXPECT_EQ(snapshots.capture(engine.root(), {0, 0, 0, 10}, 1, "empty"), "");  // no area: no picture
 
     std::string gone;
     engine.root().removeChildren();  // the image of the first capture, given back above
     {
         Snapshots other{engine.assets(), &fonts, dir / "other", [] { return 2.f; }};
-        gone = other.capture(engine.root(), {0, 0, 10, 10}, "capture1");
+        gone = other.capture(engine.root(), {0, 0, 10, 10}, 1, "capture1");
         EXPECT_TRUE(made::has(gone));
     }
     EXPECT_FALSE(made::has(gone));  // given back with the captures' owner
@@ -179,7 +187,7 @@ TEST_F(PicturesTest, ACaptureDrawnLaterShowsTheSceneAsItWasWhenTaken) {
     const Vec2 wordSize = word.contentSize();
     Node& hidden = newRect(engine.root(), 160, 240, 320, 480);
     hidden.visible = false;  // not drawn now, so not when developed either
-    const std::string first = snapshots.capture(engine.root(), {0, 0, 320, 480}, "capture1");
+    const std::string first = snapshots.capture(engine.root(), {0, 0, 320, 480}, 1, "capture1");
     ASSERT_FALSE(first.empty());
     EXPECT_FALSE(made::has(first));  // nothing drawn yet
 
@@ -200,9 +208,9 @@ TEST_F(PicturesTest, ACaptureDrawnLaterShowsTheSceneAsItWasWhenTaken) {
     SDL_FreeSurface(s);
 
     // the two latest of a name are kept: a waiting one pushed out is never drawn
-    const std::string second = snapshots.capture(engine.root(), {0, 0, 320, 480}, "capture1");
-    const std::string third = snapshots.capture(engine.root(), {0, 0, 320, 480}, "capture1");
-    const std::string fourth = snapshots.capture(engine.root(), {0, 0, 320, 480}, "capture1");
+    const std::string second = snapshots.capture(engine.root(), {0, 0, 320, 480}, 1, "capture1");
+    const std::string third = snapshots.capture(engine.root(), {0, 0, 320, 480}, 1, "capture1");
+    const std::string fourth = snapshots.capture(engine.root(), {0, 0, 320, 480}, 1, "capture1");
     EXPECT_FALSE(made::has(first));
     snapshots.develop();
     EXPECT_FALSE(made::has(second));
@@ -210,7 +218,7 @@ TEST_F(PicturesTest, ACaptureDrawnLaterShowsTheSceneAsItWasWhenTaken) {
     EXPECT_TRUE(made::has(fourth));
 
     // a group that shows a capture not drawn yet is saved with it
-    const std::string other = snapshots.capture(engine.root(), {0, 0, 320, 480}, "capture2");
+    const std::string other = snapshots.capture(engine.root(), {0, 0, 320, 480}, 1, "capture2");
     engine.root().removeChildren();
     Node& postcard = newGroup(engine.root());
     newImage(postcard, other, 100, 150);  // shown before it is drawn, as the share window does
