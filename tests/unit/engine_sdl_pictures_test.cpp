@@ -176,6 +176,46 @@ TEST_F(PicturesTest, ACaptureIsTheAreaAtThePixelScaleAndImagesShowIt) {
     EXPECT_FALSE(made::has(gone));  // given back with the captures' owner
 }
 
+// A frozen copy draws exactly as the tree it copies, with a node of every kind and look.
+TEST_F(PicturesTest, AFrozenCopyDrawsAsTheSceneItCopies) {
+    Window w(engine.root(), dir);  // a clipping group, a rectangle and a picture
+    scrollContent(w.view).y = -30;
+    Node& turned = newGroup(engine.root());
+    turned.x = 200;
+    turned.y = 300;
+    turned.rotation = 20;
+    turned.alpha = 0.7f;
+    turned.xScale = 1.5f;
+    Node& frames = newFrames(turned, {"missing.png", "green.png"}, 40, 30);
+    frames.frame = 1;
+    frames.anchorX = 0;
+    Node& rounded = newRoundedRect(turned, -40, 40, 60, 30, 8);
+    rounded.filled = false;
+    rounded.strokeWidth = 3;
+    rounded.strokeColor = kBlue;
+    newLine(turned, {-50, -50}, {50, -20}, 4).color = kRed;
+    newPolygon(engine.root(), 80, 400, {{0, 0}, {40, 10}, {10, 40}}).color = kGreen;
+    Node& fitted = newText(engine.root(), "A name far too long for its plate", 160, 40, 30);
+    fitted.fitWidth = 150;
+    Node& wrapped = newText(engine.root(), "Paint all the white squares as quickly as you can", 160, 440, 16);
+    wrapped.wrapWidth = 200;
+    wrapped.align = Align::Left;
+    newRect(engine.root(), 300, 20, 20, 20).visible = false;
+
+    const SDL_Surface* live = offscreen.render(engine.root(), 640, 960, kGrey);
+    ASSERT_NE(live, nullptr);
+    SDL_Surface* before = SDL_DuplicateSurface(const_cast<SDL_Surface*>(live));
+    const std::unique_ptr<Node> frozen = engine.root().frozenCopy();
+    const SDL_Surface* copy = offscreen.render(*frozen, 640, 960, kGrey);
+    ASSERT_NE(copy, nullptr);
+    int differ = 0;
+    for (int y = 0; y < 960; ++y)
+        differ += std::memcmp(static_cast<const uint8_t*>(before->pixels) + y * before->pitch,
+                              static_cast<const uint8_t*>(copy->pixels) + y * copy->pitch, 640 * 4) != 0;
+    EXPECT_EQ(differ, 0) << "rows drawn otherwise";
+    SDL_FreeSurface(before);
+}
+
 // Drawn later, a capture shows the scene as it was when taken, text included; one never wanted
 // is never drawn, and a saved group showing a capture draws it first.
 TEST_F(PicturesTest, ACaptureDrawnLaterShowsTheSceneAsItWasWhenTaken) {
