@@ -2,13 +2,13 @@
 #include "app/sim/captura.hpp"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <fstream>
 #include <iterator>
 #include <system_error>
 
 #include "engine/sdl/offscreen.hpp"
+#include "engine/sdl/picture_files.hpp"
 #include "engine/sdl/snapshots.hpp"
 #include "engine/sdl/ttf_fonts.hpp"
 
@@ -38,7 +38,7 @@ std::string pngBytes(int width, int height, const std::filesystem::path& scratch
             p[2] = 160;
             p[3] = 255;
         }
-    const bool saved = IMG_SavePNG(s, scratch.c_str()) == 0;
+    const bool saved = eng::pictures::savePng(s, scratch.c_str());
     SDL_FreeSurface(s);
     if (!saved) return "";
     std::ifstream in(scratch, std::ios::binary);
@@ -55,7 +55,7 @@ std::string renderShot(eng::Node& root, eng::Assets& assets, eng::Fonts& fonts, 
     const SDL_Surface* picture = offscreen.render(root, pixelWidth, pixelHeight);
     if (!picture) return "the picture could not be drawn";
     // saved here rather than by Offscreen::shot, which would print the reason a second time
-    if (IMG_SavePNG(const_cast<SDL_Surface*>(picture), file.c_str()) != 0) return IMG_GetError();
+    if (!eng::pictures::savePng(const_cast<SDL_Surface*>(picture), file.c_str())) return SDL_GetError();
     return "";
 }
 

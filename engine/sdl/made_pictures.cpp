@@ -2,11 +2,12 @@
 #include "engine/sdl/made_pictures.hpp"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <map>
 #include <memory>
 #include <mutex>
+
+#include "engine/sdl/picture_files.hpp"
 
 namespace eng::made {
 
@@ -53,7 +54,7 @@ SDL_Surface* load(const std::string& name, const std::string& path) {
         std::lock_guard g(kept().lock);
         if (auto it = kept().pictures.find(name); it != kept().pictures.end()) return SDL_DuplicateSurface(it->second.get());
     }
-    return IMG_Load(path.c_str());
+    return pictures::load(path.c_str());
 }
 
 }  // namespace eng::made

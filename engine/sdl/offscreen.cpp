@@ -2,11 +2,11 @@
 #include "engine/sdl/offscreen.hpp"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <cstdio>
 
 #include "engine/engine.hpp"
+#include "engine/sdl/picture_files.hpp"
 #include "engine/sdl/scene_renderer.hpp"
 
 namespace eng {
@@ -50,8 +50,8 @@ const SDL_Surface* Offscreen::render(const Node& root, int pw, int ph, const Vie
 bool Offscreen::shot(const Node& root, int pw, int ph, const std::filesystem::path& file, Color background) {
     const SDL_Surface* s = render(root, pw, ph, background);
     if (!s) return false;
-    if (IMG_SavePNG(surface_, file.c_str()) != 0) {
-        std::fprintf(stderr, "shot %s: %s\n", file.c_str(), IMG_GetError());
+    if (!pictures::savePng(surface_, file.c_str())) {
+        std::fprintf(stderr, "shot %s: %s\n", file.c_str(), SDL_GetError());
         return false;
     }
     return true;

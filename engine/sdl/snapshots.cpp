@@ -2,7 +2,6 @@
 #include "engine/sdl/snapshots.hpp"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <cctype>
 #include <cmath>
@@ -11,6 +10,7 @@
 
 #include "engine/bounds.hpp"
 #include "engine/sdl/made_pictures.hpp"
+#include "engine/sdl/picture_files.hpp"
 
 namespace eng {
 
@@ -102,8 +102,8 @@ bool Snapshots::saveJpeg(const Node& group, const fs::path& file) {
     if (!picture) return false;
     const fs::path part = file.string() + ".part";  // the former picture stays whole until this one is
     std::error_code ec;
-    if (IMG_SaveJPG(const_cast<SDL_Surface*>(picture), part.c_str(), kJpegQuality) != 0) {
-        std::fprintf(stderr, "save %s: %s\n", file.c_str(), IMG_GetError());
+    if (!pictures::saveJpeg(const_cast<SDL_Surface*>(picture), part.c_str(), kJpegQuality)) {
+        std::fprintf(stderr, "save %s: %s\n", file.c_str(), SDL_GetError());
         fs::remove(part, ec);
         return false;
     }
