@@ -16,6 +16,7 @@ constexpr int kBleed = 2;           // pixels a filtered edge may reach past its
 constexpr int kJoin = 16;           // boxes nearer than this are drawn as one
 constexpr size_t kMostRects = 4;    // each is a pass over the tree
 constexpr double kMostShare = 0.6;  // of the target; more is drawn whole
+constexpr size_t kMostFronts = 4;   // kept layers in front of a change
 
 long area(const SDL_Rect& r) { return long(r.w) * long(r.h); }
 
@@ -36,6 +37,8 @@ bool Damage::look(const Node& root, const Viewport& vp, int width, int height, c
     now_.clear();
     partsNow_.clear();
     rects_.clear();
+    changed_.clear();
+    changedAt_.clear();
     unknown_ = false;
     const bool sameSize = width == width_ && height == height_;
     width_ = width;
@@ -63,7 +66,7 @@ bool Damage::look(const Node& root, const Viewport& vp, int width, int height, c
         return false;
     }
     if (tile_ > 0)
-        gatherTiles();
+        gatherTiles(nullptr, 0);
     else
         merge();
     long total = 0;
@@ -83,24 +86,24 @@ void Damage::compareAround() {
     size_t front = 0, back = 0;
     while (front < most && before_[front].node == now_[front].node) ++front;
     while (back < most - front && before_[before_.size() - 1 - back].node == now_[now_.size() - 1 - back].node) ++back;
-    auto pair = [this](const Mark& a, const Mark& b) {
+    auto pair = [this](const Mark& a, const Mark& b, size_t at) {
         if (a.looks != b.looks || !SDL_RectEquals(&a.box, &b.box)) {
-            addMark(a, partsBefore_);
-            addMark(b, partsNow_);
+            addMark(a, partsBefore_, uint32_t(at));
+            addMark(b, partsNow_, uint32_t(at));
         }
     };
-    for (size_t i = 0; i < front; ++i) pair(before_[i], now_[i]);
-    for (size_t i = 1; i <= back; ++i) pair(before_[before_.size() - i], now_[now_.size() - i]);
-    for (size_t i = front; i < before_.size() - back; ++i) addMark(before_[i], partsBefore_);
-    for (size_t i = front; i < now_.size() - back; ++i) addMark(now_[i], partsNow_);
+    for (size_t i = 0; i < front; ++i) pair(before_[i], now_[i], i);
+    for (size_t i = 1; i <= back; ++i) pair(before_[before_.size() - i], now_[now_.size() - i], now_.size() - i);
+    for (size_t i = front; i < before_.size() - back; ++i) addMark(before_[i], partsBefore_, kNowhere);
+    for (size_t i = front; i < now_.size() - back; ++i) addMark(now_[i], partsNow_, kNowhere);
 }
 
-void Damage::addMark(const Mark& m, const std::vector<SDL_Rect>& parts) {
+void Damage::addMark(const Mark& m, const std::vector<SDL_Rect>& parts, uint32_t at) {
     if (!m.parts) {
-        add(m.box);
+        add(m.box, at);
         return;
     }
-    for (uint32_t i = 0; i < m.parts; ++i) add(parts[m.first + i]);
+    for (uint32_t i = 0; i < m.parts; ++i) add(parts[m.first + i], at);
 }
 
 // The same walk as the drawing's: hidden or transparent nodes hide what they hold.
@@ -172,8 +175,14 @@ SDL_Rect Damage::pixels(const Affine& t, float x0, float y0, float x1, float y1)
     return on;
 }
 
-void Damage::add(const SDL_Rect& r) {
-    if (r.w > 0 && r.h > 0) rects_.push_back(r);
+void Damage::add(const SDL_Rect& r, uint32_t at) {
+    if (r.w <= 0 || r.h <= 0) return;
+    if (tile_ <= 0) {
+        rects_.push_back(r);
+        return;
+    }
+    changed_.push_back(r);
+    changedAt_.push_back(at);
 }
 
 // Boxes that touch or nearly do become one; then, while there are too many, the two whose
@@ -206,14 +215,33 @@ void Damage::merge() {
 
 namespace eng {
 
-// Every tile a changed box touches; runs of them along each row, and a run with the same
-// columns as one in the row above it joins that rectangle. The rectangles never overlap.
-void Damage::gatherTiles() {
+void Damage::hideBehind(const Front* fronts, size_t count) {
+    if (tile_ > 0 && !rects_.empty() && count > 0) gatherTiles(fronts, count);
+}
+
+// Every tile a changed box touches, but those where a front drawn after the change is opaque;
+// runs of them along each row, and a run with the same columns as one in the row above it
+// joins that rectangle. The rectangles never overlap.
+void Damage::gatherTiles(const Front* fronts, size_t count) {
     const int cols = (width_ + tile_ - 1) / tile_, rows = (height_ + tile_ - 1) / tile_;
-    tiles_.assign(size_t(cols) * size_t(rows), 0);
-    for (const SDL_Rect& r : rects_)
+    const size_t tiles = size_t(cols) * size_t(rows);
+    tiles_.assign(tiles, 0);
+    for (size_t i = 0; i < changed_.size(); ++i) {
+        const SDL_Rect& r = changed_[i];
+        // the fronts in front of this change
+        const std::vector<uint8_t>* over[kMostFronts];
+        size_t n = 0;
+        for (size_t f = 0; f < count && n < kMostFronts; ++f)
+            if (changedAt_[i] != kNowhere && fronts[f].from > changedAt_[i] && fronts[f].opaque->size() == tiles)
+                over[n++] = fronts[f].opaque;
         for (int ty = r.y / tile_; ty <= (r.y + r.h - 1) / tile_ && ty < rows; ++ty)
-            for (int tx = r.x / tile_; tx <= (r.x + r.w - 1) / tile_ && tx < cols; ++tx) tiles_[size_t(ty * cols + tx)] = 1;
+            for (int tx = r.x / tile_; tx <= (r.x + r.w - 1) / tile_ && tx < cols; ++tx) {
+                const size_t t = size_t(ty * cols + tx);
+                bool hidden = false;
+                for (size_t f = 0; f < n && !hidden; ++f) hidden = (*over[f])[t] != 0;
+                if (!hidden) tiles_[t] = 1;
+            }
+    }
     rects_.clear();
     above_.clear();
     for (int ty = 0; ty < rows; ++ty) {

@@ -36,6 +36,18 @@ public:
     // a rainbow changing its opacity is its arc, not its box.
     bool look(const Node& root, const Viewport& viewport, int width, int height, const Covers* covers = nullptr);
     const std::vector<SDL_Rect>& rects() const { return rects_; }
+    int tile() const { return tile_; }
+
+    // Tiles where what the nodes from mark `from` on draw is wholly opaque and the same as in
+    // the last frame (a kept layer in front): a change behind it there shows nothing. `opaque`
+    // holds one byte a tile, row after row, nonzero where so.
+    struct Front {
+        uint32_t from;
+        const std::vector<uint8_t>* opaque;
+    };
+    // With tiles, after a partial look: the rects() leave out the tiles where every change is
+    // hidden by one of `fronts`.
+    void hideBehind(const Front* fronts, size_t count);
     // The next look is false: the target was drawn by somebody else or lost.
     void forget() { before_.clear(); }
 
@@ -49,19 +61,24 @@ public:
     const std::vector<Mark>& marks() const { return before_; }
 
 private:
+    static constexpr uint32_t kNowhere = UINT32_MAX;
     void walk(const Node& n, const Affine& parent, float parentAlpha);
     SDL_Rect box(const Node& n, const Affine& t);
     SDL_Rect pixels(const Affine& t, float x0, float y0, float x1, float y1) const;
-    void addMark(const Mark& m, const std::vector<SDL_Rect>& parts);
-    void add(const SDL_Rect& r);
+    void addMark(const Mark& m, const std::vector<SDL_Rect>& parts, uint32_t at);
+    void add(const SDL_Rect& r, uint32_t at = kNowhere);
     void merge();
-    void gatherTiles();
+    void gatherTiles(const Front* fronts, size_t count);
     void compareAround();
 
     std::vector<Mark> before_, now_;
     std::vector<SDL_Rect> partsBefore_, partsNow_;
     const Covers* covers_ = nullptr;
     std::vector<SDL_Rect> rects_;
+    // With tiles: the changed boxes, and at which of this frame's marks each one is drawn
+    // (kNowhere: a mark that came or went, never hidden)
+    std::vector<SDL_Rect> changed_;
+    std::vector<uint32_t> changedAt_;
     int width_ = 0, height_ = 0;
     bool unknown_ = false;
     int tile_;

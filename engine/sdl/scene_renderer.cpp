@@ -226,14 +226,14 @@ bool clipsAnything(const Node& n) {
 }
 }  // namespace
 
-void SceneRenderer::redraw(const Node& root, const Viewport& viewport, const Damage& damage, Color background) {
+void SceneRenderer::redraw(const Node& root, const Viewport& viewport, Damage& damage, Color background) {
     if (!blits_ || clipsAnything(root)) return redraw(root, viewport, damage.rects(), background);
     const Affine toPixels = begin(root, viewport);
     SDL_Rect column{};
     const bool clipped = columnClip(renderer_, viewport, column);
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
-    layers_.plan(damage.marks(), w, h, background);
+    layers_.plan(damage.marks(), w, h, background, damage.tile());
     for (size_t i = 0; i < layers_.count(); ++i) {
         Layers::Layer& l = layers_.layer(i);
         if (!l.active || l.ready || !layers_.beginBuilding(l)) continue;
@@ -248,26 +248,52 @@ void SceneRenderer::redraw(const Node& root, const Viewport& viewport, const Dam
         layers_.endBuilding(l);
     }
     layers_.settle();
+    layers_.hideBehind(damage);
     layered_ = true;
-    redrawIn(root, viewport, toPixels, damage.rects(), background);
+    if (!damage.rects().empty()) redrawIn(root, viewport, toPixels, damage.rects(), background);
     layered_ = false;
     end();
 }
 
 // Whether the node about to be drawn draws itself, here and now (not a group).
-bool SceneRenderer::drawsItself() {
+bool SceneRenderer::drawsItself(const Node& n, const Affine& t) {
     const uint32_t k = mark_++;
     if (k < from_ || k >= to_) return false;
     if (!layered_) return true;
     switch (layers_.role(k)) {
         case Layers::Draw: return true;
-        case Layers::InLayer: return false;
+        case Layers::InLayer: keepShown(n, t); return false;
         case Layers::FirstOfLayer:
+            keepShown(n, t);
             if (const Layers::Layer* l = layers_.startingAt(k))
                 for (const SDL_Rect& part : l->parts) copy(l->texture, part, part);
             return false;
     }
     return true;
+}
+
+// A node a kept layer shows is drawn as far as the caches go: its picture and the sizes made
+// of it stay for the next time the layer is drawn, instead of being given back after a few
+// seconds unseen and decoded and scaled again.
+void SceneRenderer::keepShown(const Node& n, const Affine& t) {
+    if (n.kind() == Kind::Text) {
+        if (n.text.empty()) return;
+        const auto it = texts_.find(TextKeyView{n.text, n.fontSize, n.wrapWidth, textScale(t), n.align});
+        if (it == texts_.end()) return;
+        it->second.lastUsed = frame_;
+        if (it->second.surface) sized_.touch(it->second.surface, frame_);
+        return;
+    }
+    const std::string* file = n.kind() == Kind::Image ? &n.image : nullptr;
+    if (n.kind() == Kind::Frames && !n.frames.empty()) {
+        const int count = int(n.frames.size());
+        file = &n.frames[size_t(((n.frame % count) + count) % count)];
+    }
+    if (!file) return;
+    const auto it = pictures_.find(*file);
+    if (it == pictures_.end()) return;
+    it->second.lastUsed = frame_;
+    if (it->second.kept) sized_.touch(&it->second, frame_);
 }
 
 namespace {
@@ -294,7 +320,7 @@ void SceneRenderer::drawNode(const Node& n, const Affine& parent, float parentAl
     const float alpha = parentAlpha * std::clamp(n.alpha, 0.f, 1.f);
     if (alpha <= 0) return;
     const Affine t = parent * n.localTransform();
-    if (n.kind() != Kind::Group && drawsItself()) switch (n.kind()) {
+    if (n.kind() != Kind::Group && drawsItself(n, t)) switch (n.kind()) {
         case Kind::Group: break;
         case Kind::Image: drawPicture(n, n.image, t, alpha); break;
         case Kind::Frames:

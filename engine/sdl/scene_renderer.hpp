@@ -43,8 +43,9 @@ public:
     // each first filled with the background: the rest of the target keeps what it shows.
     void redraw(const Node& root, const Viewport& viewport, const std::vector<SDL_Rect>& rects, Color background);
     // The same, with the still runs of nodes kept as layers where blits are drawn
-    // (soft/layers.hpp): `damage` has just looked at this tree, and gave the rectangles.
-    void redraw(const Node& root, const Viewport& viewport, const Damage& damage, Color background);
+    // (soft/layers.hpp): `damage` has just looked at this tree, and gave the rectangles; those
+    // wholly hidden behind a kept layer are then left out of them (and need no presenting).
+    void redraw(const Node& root, const Viewport& viewport, Damage& damage, Color background);
 
     // A digest of everything drawing the tree depends on: equal digests draw equal pictures, so
     // the window can leave a still screen as it is instead of drawing it again.
@@ -117,7 +118,8 @@ private:
                   Color background);
     void drawNode(const Node& n, const Affine& toPixels, float alpha);
     void drawClipped(const Node& group, const Affine& t, float alpha);
-    bool drawsItself();
+    bool drawsItself(const Node& n, const Affine& t);
+    void keepShown(const Node& n, const Affine& t);
     void drawPicture(const Node& n, const std::string& file, const Affine& t, float alpha);
     void drawText(const Node& n, const Affine& t, float alpha);
     void drawRect(const Node& n, const Affine& t, float alpha);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <random>
@@ -128,5 +129,108 @@ TEST_P(DamageWays, DrawingWhatChangedEqualsDrawingItAll) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BoxesAndTiles, DamageWays, ::testing::Values(0, 16));
+
+// A cloud drifting behind a still, opaque panel (kept as a layer on the software renderer)
+// changes nothing on the screen there: those tiles are neither drawn nor presented. Where the
+// panel lets something through, and once the panel goes, the cloud shows where it is now.
+TEST_F(DamageTest, AChangeBehindAnOpaqueKeptLayerIsLeftOutUntilItShows) {
+    picture("a.png", {255, 255, 255, 255});
+    Node& root = engine.root();
+    newRect(root, 160, 240, 320, 480).color = {120, 180, 230, 255};
+    Node& cloud = newImage(root, "a.png", 64, 64);
+    cloud.y = 180;
+    Node& panel = newRect(root, 160, 200, 160, 112);  // x 80 to 240, y 144 to 256
+    panel.color = {200, 120, 60, 255};
+    Node& glass = newRect(root, 160, 290, 160, 40);  // under the panel, half through
+    glass.color = {255, 255, 255, 128};
+
+    Target part, whole;
+    SceneRenderer kept(part.renderer, engine.assets(), &fonts), full(whole.renderer, engine.assets(), &fonts);
+    Damage damage(16);
+    // draws a frame both ways; true when only tiles were drawn
+    auto frame = [&] {
+        const bool partial = damage.look(root, vp, kW, kH, &kept);
+        if (partial) {
+            if (!damage.rects().empty()) kept.redraw(root, vp, damage, kBlack);
+        } else {
+            part.clear();
+            kept.draw(root, vp);
+        }
+        whole.clear();
+        full.draw(root, vp);
+        for (Target* t : {&part, &whole}) SDL_RenderPresent(t->renderer);
+        return partial;
+    };
+    // pixels off by more than the rounding of blending the glass once as a layer
+    auto differing = [&] {
+        long n = 0;
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x)
+                for (int s = 0; s < 24; s += 8)
+                    if (std::abs(int((part.at(x, y) >> s) & 0xff) - int((whole.at(x, y) >> s) & 0xff)) > 2) {
+                        ++n;
+                        break;
+                    }
+        return n;
+    };
+    const SDL_Rect inside{96, 160, 128, 80};  // the panel but its edge tiles
+    cloud.x = 4;
+    for (int f = 0; f < 15; ++f) {  // the panel and the glass settle into a layer
+        cloud.x += 1;
+        frame();
+    }
+    ASSERT_GT(kept.layerBuilds(), 0u);
+    bool behind = false;
+    for (int f = 0; f < 30; ++f) {
+        cloud.x += 8;  // across the panel and out of it
+        cloud.y = f < 15 ? 180 : 250;  // then behind the glass
+        ASSERT_TRUE(frame()) << f;
+        for (const SDL_Rect& r : damage.rects())
+            EXPECT_FALSE(SDL_HasIntersection(&r, &inside)) << "drawn behind the panel, frame " << f;
+        const SDL_Rect drawn{int(cloud.x) - 32, int(cloud.y) - 32, 64, 64};
+        behind = behind || SDL_HasIntersection(&inside, &drawn);
+        ASSERT_EQ(differing(), 0) << "frame " << f;
+    }
+    EXPECT_TRUE(behind);
+    cloud.x = 120;
+    cloud.y = 180;
+    frame();
+    panel.visible = false;  // what lay behind shows as it is now
+    frame();
+    EXPECT_EQ(differing(), 0);
+}
+
+// A picture that only a kept layer shows is shown all the same: it is not given back after a
+// few seconds and read from its file again when the layer is drawn next.
+TEST_F(DamageTest, APictureAKeptLayerShowsStaysLoaded) {
+    picture("a.png", {255, 255, 255, 255});
+    picture("b.png", {200, 120, 60, 255});
+    Node& root = engine.root();
+    newRect(root, 160, 240, 320, 480).color = {120, 180, 230, 255};
+    Node& cloud = newImage(root, "a.png", 64, 64);
+    cloud.y = 100;
+    Node& sign = newImage(root, "b.png", 64, 64);
+    sign.x = sign.y = 300;
+    Node& label = newRect(root, 300, 300, 20, 10);
+    Target part;
+    SceneRenderer kept(part.renderer, engine.assets(), &fonts);
+    Damage damage(16);
+    auto frames = [&](int n) {
+        for (int f = 0; f < n; ++f) {
+            cloud.x = float((int(cloud.x) + 3) % 320);
+            if (damage.look(root, vp, kW, kH, &kept)) {
+                if (!damage.rects().empty()) kept.redraw(root, vp, damage, kBlack);
+            } else {
+                part.clear();
+                kept.draw(root, vp);
+            }
+        }
+    };
+    frames(300);
+    ASSERT_GT(kept.layerBuilds(), 0u);
+    label.color = {0, 0, 0, 255};  // the layer goes: the sign draws itself again
+    frames(30);
+    EXPECT_EQ(kept.pictureLoads(), 2u);
+}
 
 }  // namespace

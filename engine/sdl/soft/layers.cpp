@@ -23,6 +23,8 @@ constexpr uint32_t kLeastNodes = 2;
 // Past a full-screen 4K window's pixels a layer is not worth its memory (a window stretched to
 // 16384 pixels square would want a gigabyte a layer): nothing is kept.
 constexpr long kLargestLayer = 3840L * 2160L;
+// Opacity that SDL's rounding left of an opaque pixel under a few translucent ones.
+constexpr uint32_t kOpaqueEnough = 250;
 
 uint64_t mix(uint64_t h, uint64_t v) { return (h ^ v) * 0x100000001b3ull; }
 
@@ -47,12 +49,12 @@ void Layers::forget() {
     for (Layer& l : layers_) l.ready = false;
 }
 
-void Layers::plan(const std::vector<Damage::Mark>& marks, int width, int height, Color background) {
+void Layers::plan(const std::vector<Damage::Mark>& marks, int width, int height, Color background, int tile) {
     if (layers_.empty()) {
         layers_.resize(kMostLayers);
         runs_.reserve(64);
     }
-    if (width != width_ || height != height_) {
+    if (width != width_ || height != height_ || tile != tile_) {
         for (Layer& l : layers_) {
             if (l.texture) SDL_DestroyTexture(l.texture);
             l.texture = nullptr;
@@ -60,6 +62,7 @@ void Layers::plan(const std::vector<Damage::Mark>& marks, int width, int height,
         }
         width_ = width;
         height_ = height;
+        tile_ = tile;
     }
     if (background.r != background_.r || background.g != background_.g || background.b != background_.b) forget();
     background_ = background;
@@ -192,8 +195,12 @@ bool Layers::beginBuilding(Layer& l) {
 
 // Blending over transparency leaves each colour multiplied by its opacity (and the opacity
 // as blending it over something would): divided back, one blend draws what the nodes drew.
+// SDL's blending takes a level or two off the opacity of an opaque pixel each time something
+// translucent is drawn over it: nearly opaque is opaque, as it is when the nodes are drawn
+// one by one, and the tiles it hides are known exactly.
 void Layers::endBuilding(Layer& l) {
     l.parts.clear();
+    l.hides.clear();
     if (l.opaque) {
         l.parts.push_back(l.box);
         SDL_SetRenderTarget(renderer_, nullptr);
@@ -211,6 +218,10 @@ void Layers::endBuilding(Layer& l) {
             for (int x = 0; x < scratch_->w; ++x) {
                 const uint32_t p = row[x], a = p >> 24;
                 if (a == 255) continue;
+                if (a >= kOpaqueEnough) {
+                    row[x] = p | 0xff000000u;
+                    continue;
+                }
                 if (a == 0) {
                     row[x] = 0;
                     continue;
@@ -220,6 +231,7 @@ void Layers::endBuilding(Layer& l) {
             }
         }
         SDL_UpdateTexture(l.texture, &l.box, scratch_->pixels, scratch_->pitch);
+        findOpaqueTiles(l, scratch_);
         for (const SDL_FRect& f : coverOf(scratch_)) {
             const int x0 = int(std::lround(f.x * float(l.box.w))), y0 = int(std::lround(f.y * float(l.box.h)));
             const int x1 = int(std::lround((f.x + f.w) * float(l.box.w)));
@@ -231,6 +243,41 @@ void Layers::endBuilding(Layer& l) {
     }
     if (scratch_) SDL_FreeSurface(scratch_);
     scratch_ = nullptr;
+}
+
+}  // namespace eng
+
+namespace eng {
+
+// A tile is opaque when it lies wholly inside the layer's box and no pixel of it lets anything
+// through; `pixels` are the box's.
+void Layers::findOpaqueTiles(Layer& l, const SDL_Surface* pixels) const {
+    if (tile_ <= 0) return;
+    const int cols = (width_ + tile_ - 1) / tile_, rows = (height_ + tile_ - 1) / tile_;
+    l.hides.assign(size_t(cols) * size_t(rows), 0);
+    for (int ty = (l.box.y + tile_ - 1) / tile_; ty < rows; ++ty) {
+        const int y0 = ty * tile_, y1 = std::min(y0 + tile_, height_);
+        if (y1 > l.box.y + l.box.h) break;
+        for (int tx = (l.box.x + tile_ - 1) / tile_; tx < cols; ++tx) {
+            const int x0 = tx * tile_, x1 = std::min(x0 + tile_, width_);
+            if (x1 > l.box.x + l.box.w) break;
+            bool solid = true;
+            for (int y = y0; y < y1 && solid; ++y) {
+                const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(pixels->pixels) +
+                                                                     (y - l.box.y) * pixels->pitch);
+                for (int x = x0 - l.box.x; x < x1 - l.box.x && solid; ++x) solid = row[x] >> 24 == 255;
+            }
+            l.hides[size_t(ty * cols + tx)] = solid;
+        }
+    }
+}
+
+void Layers::hideBehind(Damage& damage) const {
+    Damage::Front fronts[kMostLayers];
+    size_t n = 0;
+    for (const Layer& l : layers_)
+        if (l.active && l.ready && !l.hides.empty()) fronts[n++] = {l.from, &l.hides};
+    damage.hideBehind(fronts, n);
 }
 
 }  // namespace eng

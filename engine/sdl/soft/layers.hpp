@@ -34,8 +34,9 @@ public:
     // Before a redraw of a width x height target over `background`: which nodes have been
     // still long enough, which runs of them are kept, and which of those are due to be drawn
     // again (active and not ready). Then the layers that could not be drawn are left out, and
-    // role() says what each node does.
-    void plan(const std::vector<Damage::Mark>& marks, int width, int height, Color background);
+    // role() says what each node does. With `tile`, each layer in front of others learns in
+    // which of the damage's tiles it is wholly opaque.
+    void plan(const std::vector<Damage::Mark>& marks, int width, int height, Color background, int tile = 0);
     void settle();
     Role role(uint32_t k) const { return k < roles_.size() ? Role(roles_[k]) : Draw; }
 
@@ -46,6 +47,7 @@ public:
         SDL_Texture* texture = nullptr;
         Uint32 format = 0;  // the texture's
         std::vector<SDL_Rect> parts;  // the rectangles that hold anything, in pixels
+        std::vector<uint8_t> hides;  // the tiles where it is wholly opaque (Damage::Front)
         bool active = false;  // holds one of this frame's runs
         bool ready = false;   // and is drawn
         bool opaque = false;  // the bottom one: drawn over the background, copied as it is
@@ -59,13 +61,19 @@ public:
     bool beginBuilding(Layer& l);
     void endBuilding(Layer& l);
 
+    // After the layers due are drawn: the damage leaves out the tiles where every change lies
+    // behind an opaque part of a kept layer (the clouds drifting behind the Play button).
+    void hideBehind(Damage& damage) const;
+
     // Every layer is drawn again before it is used next (the pictures changed).
     void forget();
     size_t builds() const { return builds_; }
 
 private:
     SDL_Renderer* renderer_;
-    int width_ = 0, height_ = 0;
+    void findOpaqueTiles(Layer& l, const SDL_Surface* pixels) const;
+
+    int width_ = 0, height_ = 0, tile_ = 0;
     Color background_{};
     std::vector<const Node*> nodes_;  // the marks of the last plan
     std::vector<uint64_t> looks_;

@@ -104,6 +104,11 @@ void SizedPictures::forget(const void* key) {
         if (entries_[i].key == key) drop(i);
 }
 
+void SizedPictures::touch(const void* key, uint64_t frame) {
+    for (Entry& e : entries_)
+        if (e.key == key) e.lastUsed = frame;
+}
+
 void SizedPictures::drop(size_t i) {
     bytes_ -= size_t(entries_[i].w) * size_t(entries_[i].h) * 4;
     SDL_DestroyTexture(entries_[i].texture);  // SDL draws what is queued with it first
@@ -111,12 +116,15 @@ void SizedPictures::drop(size_t i) {
     entries_.pop_back();
 }
 
-// The least recently drawn go first; what this frame draws stays even over the budget.
+// The least recently drawn go first; what this frame and the last one drew stays even over the
+// budget: a screen that shows more than the budget holds would otherwise evict, each frame,
+// the sizes it is about to draw and make them all again.
 void SizedPictures::evictFor(size_t more, uint64_t frame) {
     while (bytes_ + more > budget_ || entries_.size() >= kMostEntries) {
         size_t oldest = entries_.size();
         for (size_t i = 0; i < entries_.size(); ++i)
-            if (entries_[i].lastUsed < frame && (oldest == entries_.size() || entries_[i].lastUsed < entries_[oldest].lastUsed))
+            if (entries_[i].lastUsed + 1 < frame &&
+                (oldest == entries_.size() || entries_[i].lastUsed < entries_[oldest].lastUsed))
                 oldest = i;
         if (oldest == entries_.size()) return;
         drop(oldest);

@@ -43,6 +43,8 @@ public:
     SDL_Texture* turned(const Source& source, int w, int h, const Affine& toPixels, uint64_t frame);
     // Every size of the source named `key`: it is about to be freed.
     void forget(const void* key);
+    // Every size of the source named `key` counts as drawn in `frame` (a kept layer shows it).
+    void touch(const void* key, uint64_t frame);
     void clear();
 
     // Whether a call since the last asking returned null for want of the source's pixels.
