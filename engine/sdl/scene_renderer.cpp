@@ -91,7 +91,7 @@ bool SceneRenderer::TextEqual::operator()(const TextKeyView& a, const TextKeyVie
 }
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, Assets& assets, TextRasterizer* text)
-    : renderer_(renderer), assets_(assets), text_(text), sized_(renderer, kSizedBudget), tinted_(renderer), layers_(renderer) {
+    : renderer_(renderer), assets_(assets), text_(text), sized_(renderer, kSizedBudget), tinted_(renderer), blender_(renderer), layers_(renderer) {
     vertices_.reserve(4096);
     indices_.reserve(8192);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
@@ -495,6 +495,7 @@ void SceneRenderer::flush(SDL_Texture* texture) {
 void SceneRenderer::copy(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst, SDL_Color c) {
     const bool plain = c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255;
     auto one = [&](const SDL_Rect& s, const SDL_Rect& d) {
+        if (blender_.copy(texture, s, d, c)) return;
         if (!plain && tinted_.copy(texture, s, d, c)) return;
         SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(texture, c.a);

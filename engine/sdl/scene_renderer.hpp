@@ -22,6 +22,7 @@
 #include "engine/engine.hpp"
 #include "engine/node.hpp"
 #include "engine/sdl/damage.hpp"
+#include "engine/sdl/soft/blend.hpp"
 #include "engine/sdl/soft/layers.hpp"
 #include "engine/sdl/soft/sized_pictures.hpp"
 #include "engine/sdl/soft/tinted.hpp"
@@ -182,6 +183,7 @@ private:
     bool blits_ = false;
     SizedPictures sized_;
     Tinted tinted_;
+    Blender blender_;
     const std::vector<SDL_Rect>* clips_ = nullptr;  // drawing only inside these (redraw)
     std::deque<std::vector<SDL_Rect>> windowClips_;  // scroll views' rectangles, one list a depth
     size_t windowDepth_ = 0;

@@ -42,6 +42,7 @@ Uint32 targetFormat(SDL_Renderer* r) {
 Layers::~Layers() {
     for (Layer& l : layers_)
         if (l.texture) SDL_DestroyTexture(l.texture);
+    if (building_) SDL_DestroyTexture(building_);
     if (scratch_) SDL_FreeSurface(scratch_);
 }
 
@@ -60,6 +61,8 @@ void Layers::plan(const std::vector<Damage::Mark>& marks, int width, int height,
             l.texture = nullptr;
             l.ready = false;
         }
+        if (building_) SDL_DestroyTexture(building_);
+        building_ = nullptr;
         width_ = width;
         height_ = height;
         tile_ = tile;
@@ -174,17 +177,24 @@ bool Layers::beginBuilding(Layer& l) {
     if (l.box.w <= 0 || l.box.h <= 0) return false;
     // the bottom one in the target's own format: copied without blending, that is a copy of rows
     const Uint32 format = l.opaque ? targetFormat(renderer_) : Uint32(SDL_PIXELFORMAT_ARGB8888);
-    if (l.texture && l.format != format) {
+    // the others are kept where their pixels can be read (soft/blend.hpp), drawn in one target
+    const int access = l.opaque ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STREAMING;
+    if (l.texture && (l.format != format || l.access != access)) {
         SDL_DestroyTexture(l.texture);
         l.texture = nullptr;
     }
     if (!l.texture) {
-        l.texture = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, width_, height_);
+        l.texture = SDL_CreateTexture(renderer_, format, access, width_, height_);
         if (!l.texture) return false;
         l.format = format;
+        l.access = access;
+    }
+    if (!l.opaque && !building_) {
+        building_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width_, height_);
+        if (!building_) return false;
     }
     SDL_SetTextureBlendMode(l.texture, l.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    if (SDL_SetRenderTarget(renderer_, l.texture) != 0) return false;
+    if (SDL_SetRenderTarget(renderer_, l.opaque ? l.texture : building_) != 0) return false;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     const Color c = l.opaque ? background_ : Color{0, 0, 0, 0};
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, l.opaque ? 255 : 0);

@@ -46,6 +46,7 @@ public:
         SDL_Rect box{};             // where it holds anything
         SDL_Texture* texture = nullptr;
         Uint32 format = 0;  // the texture's
+        int access = 0;
         std::vector<SDL_Rect> parts;  // the rectangles that hold anything, in pixels
         std::vector<uint8_t> hides;  // the tiles where it is wholly opaque (Damage::Front)
         bool active = false;  // holds one of this frame's runs
@@ -86,6 +87,7 @@ private:
     };
     std::vector<Run> runs_;
     SDL_Surface* scratch_ = nullptr;
+    SDL_Texture* building_ = nullptr;  // where the layers in front of others are drawn
 };
 
 }  // namespace eng

@@ -4,29 +4,14 @@
 #include <cstdint>
 #include <cstring>
 
+#include "engine/sdl/soft/blend.hpp"
+
 namespace eng {
 
 namespace {
 
 // Rows of scratch: a wide window's rows in a few hundred kilobytes.
 constexpr int kRows = 64;
-
-// x * m / 255, rounded down, for x and m up to 255 (exact over that range).
-inline uint32_t times(uint32_t x, uint32_t m) { return (x * m * 0x8081u) >> 23; }
-
-void tintRow(const uint32_t* from, uint32_t* to, int n, SDL_Color c) {
-    const uint32_t a = c.a;
-    if (c.r == 255 && c.g == 255 && c.b == 255) {
-        for (int i = 0; i < n; ++i) to[i] = (from[i] & 0xffffffu) | times(from[i] >> 24, a) << 24;
-        return;
-    }
-    const uint32_t r = c.r, g = c.g, b = c.b;
-    for (int i = 0; i < n; ++i) {
-        const uint32_t p = from[i];
-        to[i] = times(p >> 24, a) << 24 | times((p >> 16) & 0xff, r) << 16 | times((p >> 8) & 0xff, g) << 8 |
-                times(p & 0xff, b);
-    }
-}
 
 }  // namespace
 
