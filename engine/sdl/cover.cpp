@@ -11,7 +11,6 @@ namespace eng {
 
 namespace {
 
-constexpr int kCellsAcross = 24;          // at most, on the longer side
 constexpr int kSmallestCell = 8;          // texels
 constexpr float kWorthCutting = 0.92f;    // in use over more than this: one rectangle
 
@@ -21,7 +20,7 @@ struct Run {
 
 }  // namespace
 
-std::vector<SDL_FRect> coverOf(SDL_Surface* picture) {
+std::vector<SDL_FRect> coverOf(SDL_Surface* picture, int cellsAcross) {
     const std::vector<SDL_FRect> whole{{0, 0, 1, 1}};
     if (!picture || picture->w <= 0 || picture->h <= 0) return whole;
     const bool keyed = SDL_HasColorKey(picture) == SDL_TRUE;
@@ -34,7 +33,7 @@ std::vector<SDL_FRect> coverOf(SDL_Surface* picture) {
         if (!argb) return whole;
     }
     const int w = argb->w, h = argb->h;
-    const int cell = std::max(kSmallestCell, (std::max(w, h) + kCellsAcross - 1) / kCellsAcross);
+    const int cell = std::max(kSmallestCell, (std::max(w, h) + cellsAcross - 1) / std::max(cellsAcross, 1));
     const int cols = (w + cell - 1) / cell, rows = (h + cell - 1) / cell;
     std::vector<uint8_t> used(size_t(cols * rows), 0);
     const bool locked = SDL_MUSTLOCK(argb) ? SDL_LockSurface(argb) == 0 : true;

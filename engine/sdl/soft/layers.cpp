@@ -242,7 +242,9 @@ void Layers::endBuilding(Layer& l) {
         }
         SDL_UpdateTexture(l.texture, &l.box, scratch_->pixels, scratch_->pitch);
         findOpaqueTiles(l, scratch_);
-        for (const SDL_FRect& f : coverOf(scratch_)) {
+        // cut as finely as the damage's tiles: a layer is as large as the window and mostly air
+        const int cells = tile_ > 0 ? (std::max(l.box.w, l.box.h) + tile_ - 1) / tile_ : 24;
+        for (const SDL_FRect& f : coverOf(scratch_, cells)) {
             const int x0 = int(std::lround(f.x * float(l.box.w))), y0 = int(std::lround(f.y * float(l.box.h)));
             const int x1 = int(std::lround((f.x + f.w) * float(l.box.w)));
             const int y1 = int(std::lround((f.y + f.h) * float(l.box.h)));
