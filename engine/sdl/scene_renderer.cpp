@@ -189,13 +189,15 @@ void SceneRenderer::redraw(const Node& root, const Viewport& viewport, const std
 }
 
 void SceneRenderer::redrawIn(const Node& root, const Viewport& viewport, const Affine& toPixels,
-                             const std::vector<SDL_Rect>& rects, Color background) {
+                             const std::vector<SDL_Rect>& rects, Color background, bool fill) {
     mark_ = 0;
     SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, background.a);
-    SDL_RenderFillRects(renderer_, rects.data(), int(rects.size()));
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    if (fill) {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, background.a);
+        SDL_RenderFillRects(renderer_, rects.data(), int(rects.size()));
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    }
     // beside the content column the rectangles are the margin only
     const std::vector<SDL_Rect>* inside = &rects;
     if (SDL_Rect column{}; columnClip(renderer_, viewport, column)) {
@@ -250,7 +252,9 @@ void SceneRenderer::redraw(const Node& root, const Viewport& viewport, Damage& d
     layers_.settle();
     layers_.hideBehind(damage);
     layered_ = true;
-    if (!damage.rects().empty()) redrawIn(root, viewport, toPixels, damage.rects(), background);
+    // a bottom layer over all of the target is copied over whatever the background left
+    if (!damage.rects().empty())
+        redrawIn(root, viewport, toPixels, damage.rects(), background, !layers_.bottomCovers(w, h));
     layered_ = false;
     end();
 }

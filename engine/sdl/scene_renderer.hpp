@@ -116,7 +116,7 @@ private:
     Affine begin(const Node& root, const Viewport& viewport);
     void end();
     void redrawIn(const Node& root, const Viewport& viewport, const Affine& toPixels, const std::vector<SDL_Rect>& rects,
-                  Color background);
+                  Color background, bool fill = true);
     void drawNode(const Node& n, const Affine& toPixels, float alpha);
     void drawClipped(const Node& group, const Affine& t, float alpha);
     bool drawsItself(const Node& n, const Affine& t);

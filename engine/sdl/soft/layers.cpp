@@ -173,6 +173,13 @@ const Layers::Layer* Layers::startingAt(uint32_t k) const {
     return nullptr;
 }
 
+bool Layers::bottomCovers(int w, int h) const {
+    const SDL_Rect all{0, 0, w, h};
+    for (const Layer& l : layers_)
+        if (l.active && l.ready && l.opaque && l.from == 0 && SDL_RectEquals(&l.box, &all)) return true;
+    return false;
+}
+
 bool Layers::beginBuilding(Layer& l) {
     if (l.box.w <= 0 || l.box.h <= 0) return false;
     // the bottom one in the target's own format: copied without blending, that is a copy of rows

@@ -57,6 +57,8 @@ public:
     Layer& layer(size_t i) { return layers_[i]; }
     // The layer whose run starts at mark k.
     const Layer* startingAt(uint32_t k) const;
+    // Whether the bottom layer is kept and covers all of a w x h target.
+    bool bottomCovers(int w, int h) const;
 
     // Drawing a layer again: the renderer draws into it between these two.
     bool beginBuilding(Layer& l);
