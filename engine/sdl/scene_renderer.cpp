@@ -34,10 +34,13 @@ constexpr uint64_t kSettledFrames = 60;
 constexpr size_t kGivesBackFromBytes = size_t(512) << 10;
 constexpr uint64_t kWarmUpFromFrame = 10;
 // Pictures scaled to their drawn sizes, on the software renderer: a screen's pictures cover
-// the window a few times over (a menu's scenery at the largest window takes about 30 MB), so
-// the budget follows the window, from a floor to a ceiling.
+// the window a few times over, so the budget follows the window, from a floor to a ceiling.
+// The menu at 1152 x 1728 draws some 55 MB: a budget below what a screen draws evicts, each
+// frame, sizes about to be drawn, and they are all scaled again. (What counts as a large
+// picture stays measured against the old ceiling, kSizedBudget.)
 constexpr size_t kSizedBudget = size_t(48) << 20;
 constexpr size_t kLeastSizedBudget = size_t(24) << 20;
+constexpr size_t kMostSizedBudget = size_t(64) << 20;
 constexpr size_t kSizedBudgetWindows = 12;
 
 const std::vector<SDL_FRect> kWhole{{0, 0, 1, 1}};
@@ -148,7 +151,7 @@ Affine SceneRenderer::begin(const Node& root, const Viewport& viewport) {
         int w = 0, h = 0;
         SDL_GetRendererOutputSize(renderer_, &w, &h);
         sized_.setBudget(std::clamp(size_t(std::max(w, 0)) * size_t(std::max(h, 0)) * 4 * kSizedBudgetWindows,
-                                    kLeastSizedBudget, kSizedBudget));
+                                    kLeastSizedBudget, kMostSizedBudget));
     }
     return {viewport.scale, 0, 0, viewport.scale, viewport.offsetX, viewport.offsetY};
 }

@@ -116,15 +116,12 @@ void SizedPictures::drop(size_t i) {
     entries_.pop_back();
 }
 
-// The least recently drawn go first; what this frame and the last one drew stays even over the
-// budget: a screen that shows more than the budget holds would otherwise evict, each frame,
-// the sizes it is about to draw and make them all again.
+// The least recently drawn go first; what this frame draws stays even over the budget.
 void SizedPictures::evictFor(size_t more, uint64_t frame) {
     while (bytes_ + more > budget_ || entries_.size() >= kMostEntries) {
         size_t oldest = entries_.size();
         for (size_t i = 0; i < entries_.size(); ++i)
-            if (entries_[i].lastUsed + 1 < frame &&
-                (oldest == entries_.size() || entries_[i].lastUsed < entries_[oldest].lastUsed))
+            if (entries_[i].lastUsed < frame && (oldest == entries_.size() || entries_[i].lastUsed < entries_[oldest].lastUsed))
                 oldest = i;
         if (oldest == entries_.size()) return;
         drop(oldest);
