@@ -16,6 +16,7 @@
 #include "engine/desktop/desktop_services.hpp"
 #include "engine/sdl/desktop.hpp"
 #include "engine/sdl/snapshots.hpp"
+#include "engine/sdl/startup_trace.hpp"
 #include "game/sesion/sesion.hpp"
 #include "game/shell/juego.hpp"
 
@@ -32,6 +33,7 @@ fs::path esteprograma(const char* argv0) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    eng::traceStartup("main");
     const zelmor::Opciones o = zelmor::leerOpciones(std::vector<std::string>(argv + 1, argv + argc));
     if (!o.error.empty()) {
         std::fprintf(stderr, "zelmor: %s\n%s", o.error.c_str(), zelmor::textoUso());
@@ -90,7 +92,9 @@ int main(int argc, char** argv) {
         services.drawPicturesWith(snapshots);
         // every launch deals a new game
         const auto seed = uint64_t(std::chrono::steady_clock::now().time_since_epoch().count());
+        eng::traceStartup("engine");
         zelmor::Juego juego(engine, build, seed);
+        eng::traceStartup("game");
         // the screensaver may come on the menu and on the pause screen, not in the middle of a level
         engine.timers().every(1000, [&] { desktop.keepAwake(juego.fasejuego != zelmor::kMenu && !juego.estaenpausa); });
         int64_t drawn = 0, left = -1;  // the bench's timer reads them while the game runs

@@ -23,6 +23,7 @@
 #include "engine/sdl/renderer_choice.hpp"
 #include "engine/sdl/scene_renderer.hpp"
 #include "engine/sdl/soft/damage_check.hpp"
+#include "engine/sdl/startup_trace.hpp"
 #include "engine/sdl/ttf_fonts.hpp"
 #include "engine/sdl/window_limit.hpp"
 
@@ -51,6 +52,7 @@ constexpr int kTile = 16;
 }  // namespace
 
 Desktop::Desktop(DesktopOptions options) : options_(std::move(options)) {
+    traceStartup("desktop");
     if (options_.framesPerSecond <= 0) options_.framesPerSecond = 30;
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");  // full screen stays while another window has the focus
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
@@ -64,6 +66,7 @@ Desktop::Desktop(DesktopOptions options) : options_(std::move(options)) {
     fonts_ = std::make_unique<TtfFonts>();
     if (!fonts_->hasAnyFace())
         throw std::runtime_error("not one font to draw a text with; install the packages " + fonts_->missingPackages());
+    traceStartup("fonts");
     prepareRendererChoice();
     setenv("SDL_VIDEO_X11_WMCLASS", options_.appId.c_str(), 0);
     setenv("SDL_VIDEO_WAYLAND_WMCLASS", options_.appId.c_str(), 0);
@@ -85,6 +88,7 @@ Desktop::Desktop(DesktopOptions options) : options_(std::move(options)) {
         throw NoDisplay("no display could be opened");
     }
 #endif
+    traceStartup("sdl-init");
     int w = options_.windowWidth, h = options_.windowHeight;
     if (w <= 0 || h <= 0) {
         windowSize(w, h);
@@ -102,6 +106,7 @@ Desktop::Desktop(DesktopOptions options) : options_(std::move(options)) {
         SDL_Quit();
         throw std::runtime_error("no window: " + why);
     }
+    traceStartup("window");
     SDL_SetWindowMinimumSize(window_, 160, 240);
     if (!options_.iconFile.empty()) {
         if (SDL_Surface* icon = IMG_Load(options_.iconFile.c_str())) {
@@ -110,6 +115,7 @@ Desktop::Desktop(DesktopOptions options) : options_(std::move(options)) {
         }
     }
     const RendererChoice choice = createRenderer(window_);
+    traceStartup("renderer");
     renderer_ = choice.renderer;
     if (!renderer_) {
         const std::string why = SDL_GetError();
@@ -134,6 +140,7 @@ Desktop::Desktop(DesktopOptions options) : options_(std::move(options)) {
     audio_ = std::make_unique<MixerAudio>(options_.assetDir);
     fonts_->setPixelScale(viewport().scale);
     keepLibrariesForLeakReports();
+    traceStartup("desktop-made");
 }
 
 Desktop::~Desktop() {
@@ -221,6 +228,7 @@ bool Desktop::step(Engine& engine) {
         const uint64_t look = digest(engine);
         if (redraw_ || look != drawn_) {
             draw(*scene_, engine);
+            if (framesDrawn_ == 0) traceStartup("frame0-presented");
             ++framesDrawn_;
             drawn_ = look;
             redraw_ = false;
@@ -393,6 +401,7 @@ uint64_t Desktop::digest(Engine& engine) const {
 }
 
 void Desktop::draw(SceneRenderer& scene, Engine& engine) {
+    if (framesDrawn_ == 0) traceStartup("frame0-begin");
     const Color m = options_.margin;
     int pw = 0, ph = 0;
     SDL_GetRendererOutputSize(renderer_, &pw, &ph);
@@ -410,6 +419,7 @@ void Desktop::draw(SceneRenderer& scene, Engine& engine) {
         scene.draw(engine.root(), engine.viewport());
         drawFields(scene, engine.viewport(), engine.now());
     }
+    if (framesDrawn_ == 0) traceStartup("frame0-drawn");
     present(!partial);
 }
 
