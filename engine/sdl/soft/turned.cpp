@@ -33,6 +33,10 @@ bool turnInto(const SDL_Surface* source, SDL_Surface* into, const Affine& toInto
             const uint32_t kx = uint32_t((fx - float(x0)) * 256 + 0.5f), ky = uint32_t((fy - float(y0)) * 256 + 0.5f);
             const uint32_t t00 = texel(x0, y0), t10 = texel(x0 + 1, y0), t01 = texel(x0, y0 + 1),
                            t11 = texel(x0 + 1, y0 + 1);
+            if ((t00 | t10 | t01 | t11) == 0) {  // the air around a flower or a cloud
+                row[x] = 0;
+                continue;
+            }
             uint32_t out = 0;
             for (int shift = 0; shift < 32; shift += 8) {
                 auto ch = [shift](uint32_t t) { return (t >> shift) & 0xff; };
