@@ -12,9 +12,11 @@
 
 #include <algorithm>
 #include <functional>
+#include <future>
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/sdl/bus_launch.hpp"
 #include "engine/sdl/desktop_platform.hpp"
 #include "engine/sdl/gamepads.hpp"
 #include "engine/sdl/heap.hpp"
@@ -23,6 +25,8 @@
 #include "engine/sdl/renderer_choice.hpp"
 #include "engine/sdl/scene_renderer.hpp"
 #include "engine/sdl/soft/damage_check.hpp"
+#include "engine/sdl/soft/first_pictures.hpp"
+#include "engine/sdl/soft/ready_pages.hpp"
 #include "engine/sdl/startup_trace.hpp"
 #include "engine/sdl/ttf_fonts.hpp"
 #include "engine/sdl/window_limit.hpp"
@@ -46,8 +50,18 @@ void windowSize(int& w, int& h) {
     h = std::max(h, 240);
 }
 
+// Work done on a thread beside the start-up's own (none in a browser build without threads).
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+constexpr std::launch kBeside = std::launch::deferred;
+#else
+constexpr std::launch kBeside = std::launch::async;
+#endif
+
 // Pixels square of the damage's tiles on the software renderer.
 constexpr int kTile = 16;
+// The frames whose pictures the next launch makes ready: the first screen, and the menu that
+// fades in over it a few frames later.
+constexpr int64_t kFirstFrames = 6;
 
 }  // namespace
 
@@ -62,11 +76,20 @@ Desktop::Desktop(DesktopOptions options) : options_(std::move(options)) {
     // the processor the default spends. A player's own setting wins.
     setenv("LP_NUM_THREADS", "2", 0);
     giveBackLargeBuffers();
-    // Without a single face every text would be blank: the game does not start at all.
-    fonts_ = std::make_unique<TtfFonts>();
-    if (!fonts_->hasAnyFace())
-        throw std::runtime_error("not one font to draw a text with; install the packages " + fonts_->missingPackages());
-    traceStartup("fonts");
+#ifndef __EMSCRIPTEN__
+    // before anything else, so that they are ready when the first frame is; only the software
+    // path keeps pictures at their drawn sizes
+    if (softwareChosenAhead()) {
+        readyPages::install();
+        first_ = std::make_unique<FirstPictures>(cacheFolder() / "first-frame");
+    }
+#endif
+    // The faces are found (fontconfig reads its configuration and caches) while SDL starts.
+    std::future<std::unique_ptr<TtfFonts>> faces = std::async(kBeside, [] {
+        auto found = std::make_unique<TtfFonts>();
+        SDL_TLSCleanup();  // what SDL_ttf said on this thread goes with it
+        return found;
+    });
     prepareRendererChoice();
     setenv("SDL_VIDEO_X11_WMCLASS", options_.appId.c_str(), 0);
     setenv("SDL_VIDEO_WAYLAND_WMCLASS", options_.appId.c_str(), 0);
@@ -80,7 +103,7 @@ Desktop::Desktop(DesktopOptions options) : options_(std::move(options)) {
     const bool driverAsked = asked && *asked;
     if (!driverAsked && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY"))
         throw NoDisplay("no display: neither DISPLAY nor WAYLAND_DISPLAY is set");
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+    if (NoBusLaunch noBus; SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         throw NoDisplay(std::string("no display: ") + SDL_GetError());
     if (const char* d = SDL_GetCurrentVideoDriver();
         !driverAsked && d && (std::strcmp(d, "offscreen") == 0 || std::strcmp(d, "dummy") == 0)) {
@@ -88,6 +111,12 @@ Desktop::Desktop(DesktopOptions options) : options_(std::move(options)) {
         throw NoDisplay("no display could be opened");
     }
 #endif
+    // Without a single face every text would be blank: the game does not start at all.
+    fonts_ = faces.get();
+    if (!fonts_->hasAnyFace()) {
+        SDL_Quit();
+        throw std::runtime_error("not one font to draw a text with; install the packages " + fonts_->missingPackages());
+    }
     traceStartup("sdl-init");
     int w = options_.windowWidth, h = options_.windowHeight;
     if (w <= 0 || h <= 0) {
@@ -145,6 +174,7 @@ Desktop::Desktop(DesktopOptions options) : options_(std::move(options)) {
 
 Desktop::~Desktop() {
     scene_.reset();
+    first_.reset();
     gamepads_.reset();
     fonts_.reset();
     audio_.reset();
@@ -185,6 +215,8 @@ int Desktop::run(Engine& engine) {
 
 void Desktop::begin(Engine& engine) {
     scene_ = std::make_unique<SceneRenderer>(renderer_, engine.assets(), fonts_.get());
+    if (software_) scene_->usePrepared(first_.get());  // where sizes are made from pictures kept as pixels
+    else first_.reset();
     updateViewport(engine);
     running_ = true;
     engine.systemEvent(SystemEvent::ApplicationStart);
@@ -209,6 +241,7 @@ void Desktop::end(Engine& engine) {
     engine_ = nullptr;
 #endif
     engine.systemEvent(SystemEvent::ApplicationExit);
+    if (framesDrawn_ > 0 && framesDrawn_ <= kFirstFrames) rememberFirstFrames();  // a short launch
     scene_.reset();
 }
 
@@ -229,13 +262,36 @@ bool Desktop::step(Engine& engine) {
         if (redraw_ || look != drawn_) {
             draw(*scene_, engine);
             if (framesDrawn_ == 0) traceStartup("frame0-presented");
+            if (framesDrawn_ == 0 && first_) firstDrawn_ = scene_->picturesDrawn(scene_->frames());
+            if (framesDrawn_ == kFirstFrames) rememberFirstFrames();
             ++framesDrawn_;
             drawn_ = look;
             redraw_ = false;
         }
     }
+    if (first_ && framesDrawn_ > kFirstFrames && first_->ready()) first_.reset();  // what was not taken goes
     ++frame_;
     return running_;
+}
+
+// What the first frames drew is what the next launch makes ready; from now on pictures are read
+// as they are wanted.
+void Desktop::rememberFirstFrames() {
+    if (!first_) return;
+    scene_->usePrepared(nullptr);
+    // the first frame's pictures at its sizes (a scenery that settles into place draws them
+    // at other sizes a moment later), then those of the screen fading in over it
+    std::vector<PictureDrawn> drawn = std::move(firstDrawn_);
+    const size_t first = drawn.size();
+    for (PictureDrawn& p : scene_->picturesDrawn(0)) {
+        bool known = false;
+        for (size_t i = 0; i < first && !known; ++i) known = drawn[i].path == p.path;
+        if (known) continue;
+        p.first = false;
+        drawn.push_back(std::move(p));
+    }
+    first_->remember(drawn);
+    readyPages::release();
 }
 
 int Desktop::msToNextFrame() {

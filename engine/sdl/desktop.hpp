@@ -21,6 +21,7 @@
 
 #include "engine/engine.hpp"
 #include "engine/sdl/damage.hpp"
+#include "engine/sdl/soft/first_pictures.hpp"
 #include "engine/sdl/window_limit.hpp"
 
 struct SDL_Window;
@@ -105,6 +106,7 @@ private:
     bool fieldsShown() const;
     void present(bool whole);
     void presentProbing(bool whole);
+    void rememberFirstFrames();
 
     DesktopOptions options_;
     SDL_Window* window_ = nullptr;
@@ -112,6 +114,9 @@ private:
     std::unique_ptr<DesktopPlatform> platform_;
     std::unique_ptr<MixerAudio> audio_;
     std::unique_ptr<TtfFonts> fonts_;
+    // the last launch's first pictures, decoded from the start; kept until every one is ready
+    std::unique_ptr<FirstPictures> first_;
+    std::vector<PictureDrawn> firstDrawn_;  // what the first frame drew, until it is remembered
     std::unique_ptr<Gamepads> gamepads_;  // none when SDL has no controller support here
     bool running_ = false;
     bool awake_ = false;

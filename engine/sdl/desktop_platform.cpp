@@ -71,8 +71,10 @@ DesktopPlatform::DesktopPlatform(SDL_Window* window, SDL_Renderer* renderer)
     if (uname(&u) == 0) facts_.arch = u.machine;
     readLocale(facts_);
     documents_ = xdgDir("XDG_DATA_HOME", ".local/share");
-    temp_ = xdgDir("XDG_CACHE_HOME", ".cache");
+    temp_ = cacheFolder();
 }
+
+fs::path cacheFolder() { return xdgDir("XDG_CACHE_HOME", ".cache"); }
 
 DesktopPlatform::~DesktopPlatform() = default;
 

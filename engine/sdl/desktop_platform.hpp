@@ -18,6 +18,9 @@ struct SDL_Renderer;
 
 namespace eng {
 
+// $XDG_CACHE_HOME/zelmor (~/.cache/zelmor), not made: the platform's tempDir(), known before it.
+std::filesystem::path cacheFolder();
+
 class DesktopPlatform : public Platform {
 public:
     DesktopPlatform(SDL_Window* window, SDL_Renderer* renderer);

@@ -52,10 +52,13 @@ bool glOnProcessor(SDL_Renderer* renderer) {
     return std::strstr(n, "llvmpipe") || std::strstr(n, "softpipe") || std::strstr(n, "swrast");
 }
 
-void prepareRendererChoice() {
+bool softwareChosenAhead() {
     const Wish w = wish();
-    if (w == Wish::Software || (w == Wish::Any && noGraphicsDevice()))
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    return w == Wish::Software || (w == Wish::Any && noGraphicsDevice());
+}
+
+void prepareRendererChoice() {
+    if (softwareChosenAhead()) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 }
 
 RendererChoice createRenderer(SDL_Window* window) {

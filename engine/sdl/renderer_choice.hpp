@@ -19,6 +19,9 @@ struct RendererChoice {
 // Call before the first window is created: the software path keeps SDL from making an OpenGL
 // context of its own to decide how to show the window's surface.
 void prepareRendererChoice();
+// Whether the software renderer is chosen without making an OpenGL context first (asked for,
+// or no graphics device): known before SDL starts.
+bool softwareChosenAhead();
 RendererChoice createRenderer(SDL_Window* window);
 
 // OpenGL that is drawn by one of Mesa's rasterisers on the processor; false for anything else.

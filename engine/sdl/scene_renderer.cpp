@@ -14,6 +14,7 @@
 #include "engine/sdl/looks.hpp"
 #include "engine/sdl/made_pictures.hpp"
 #include "engine/sdl/shapes.hpp"
+#include "engine/sdl/startup_trace.hpp"
 #include "engine/sdl/warm_up.hpp"
 
 namespace eng {
@@ -145,8 +146,9 @@ Affine SceneRenderer::begin(const Node& root, const Viewport& viewport) {
         pictures_.clear();
         variantScale_ = variantFor(viewport.scale);
     }
+    // the pictures decoded ahead are taken as they are ready, from the frame after the first
     if (pictures_.empty()) prefetch(root);
-    if (!decoding_.empty()) takeDecoded(false);
+    else if (!decoding_.empty()) takeDecoded(false);
     if (software_) {
         int w = 0, h = 0;
         SDL_GetRendererOutputSize(renderer_, &w, &h);
@@ -662,9 +664,13 @@ void SceneRenderer::prefetch(const Node& root) {
     std::vector<std::pair<std::string, std::future<Decoded>>> decoding;
     auto decode = [this](const std::string& file) {
         const std::string path = assets_.picturePath(file, viewport_.scale).string();
+        // a picture the program drew itself (a capture) is never one of the files made ready
+        if (first_ && blits_ && !made::has(file))
+            if (std::future<Decoded> ready = first_->take(path); ready.valid()) return ready;
         return std::async(kDecodeOn, [file, path, blits = blits_] {
-            Decoded d{made::load(file, path), {}};
-            if (blits) d.surface = forBlits(d.surface);
+            SDL_Surface* read = made::load(file, path);
+            if (blits) return decodeForBlits(read);
+            Decoded d{read, {}, {}};
             if (d.surface) d.cover = coverOf(d.surface);
             return d;
         });
@@ -674,14 +680,36 @@ void SceneRenderer::prefetch(const Node& root) {
     for (const auto& file : later)
         if (!pictures_.count(file) && !std::binary_search(files.begin(), files.end(), file) && !assets_.checkPicture(file))
             decoding_.emplace_back(file, decode(file));
+    traceStartup("prefetch-asked");
     for (auto& [file, decoded] : decoding) take(file, decoded.get());
+    traceStartup("prefetch-taken");
 }
 
 void SceneRenderer::take(const std::string& file, Decoded d) {
-    if (!d.surface) return;  // picture() tries again and reports what is wrong
+    if (!d.surface) return freeDecoded(d);  // picture() tries again and reports what is wrong
     ++loads_;
-    Picture p = upload(d.surface, std::move(d.cover));
-    if (p.texture || p.kept) pictures_.emplace(file, std::move(p));
+    Picture p = upload(std::exchange(d.surface, nullptr), std::move(d.cover));
+    if (p.texture || p.kept) {
+        Picture& kept = pictures_.emplace(file, std::move(p)).first->second;
+        // the sizes made ahead are found as if this frame had made them
+        if (kept.kept)
+            for (const Decoded::Sized& s : d.sizes)
+                sized_.adopt({&kept, kept.surface, kept.w, kept.h}, s.size.w, s.size.h, s.size.m, s.pixels, frame_);
+    }
+    if (first_) first_->freeLater(std::move(d));  // freeing a large block is no work for the first frame
+    else freeDecoded(d);
+}
+
+std::vector<PictureDrawn> SceneRenderer::picturesDrawn(uint64_t since) const {
+    std::vector<PictureDrawn> out;
+    for (const auto& [file, p] : pictures_) {
+        if (!p.kept || p.lastUsed < since || made::has(file)) continue;
+        PictureDrawn d{assets_.picturePath(file, viewport_.scale).string(), p.w, p.h, p.firstDrawn == since, {}};
+        for (const SizedPictures::Size& s : sized_.sizesOf(&p)) d.sizes.push_back({s.w, s.h, s.m});
+        out.push_back(std::move(d));
+    }
+    std::sort(out.begin(), out.end(), [](const PictureDrawn& a, const PictureDrawn& b) { return a.path < b.path; });
+    return out;
 }
 
 // The pictures decoded ahead that are ready (all of them, with `wait`).
@@ -695,7 +723,7 @@ void SceneRenderer::takeDecoded(bool wait) {
         decodedOne |= state == std::future_status::deferred;
         Decoded d = decoded.get();
         if (pictures_.count(file))
-            SDL_FreeSurface(d.surface);
+            freeDecoded(d);
         else
             take(file, std::move(d));
         decoding_.erase(decoding_.begin() + long(i));
@@ -766,6 +794,7 @@ void SceneRenderer::drawPicture(const Node& n, const std::string& file, const Af
     const Vec2 s = n.contentSize();
     Picture& p = picture(file);
     p.lastUsed = frame_;
+    if (!p.firstDrawn) p.firstDrawn = frame_;
     if (!p.texture && !p.kept) {
         drawPlaceholder(s.x, s.y, t, alpha);
         return;

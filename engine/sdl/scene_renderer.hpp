@@ -23,6 +23,7 @@
 #include "engine/node.hpp"
 #include "engine/sdl/damage.hpp"
 #include "engine/sdl/soft/blend.hpp"
+#include "engine/sdl/soft/first_pictures.hpp"
 #include "engine/sdl/soft/layers.hpp"
 #include "engine/sdl/soft/sized_pictures.hpp"
 #include "engine/sdl/soft/tinted.hpp"
@@ -62,7 +63,16 @@ public:
     size_t pictureLoads() const { return loads_; }  // pictures read from their files
     size_t pictureRereads() const { return rereads_; }  // read again after giving their pixels back
     size_t sizedPictureBytes() const { return sized_.bytes(); }
+    size_t sizesMade() const { return sized_.makes(); }  // here, not taken made ahead
     size_t layerBuilds() const { return layers_.builds(); }
+
+    // Pictures made ready ahead of the first frame (held by the caller while it draws): the
+    // pictures about to be read are taken from there when they are in it.
+    void usePrepared(FirstPictures* first) { first_ = first; }
+    // The pictures drawn since frame `since` (frames() of then), with the sizes kept of them
+    // (on the software path); `first`: first drawn in that frame.
+    std::vector<PictureDrawn> picturesDrawn(uint64_t since) const;
+    uint64_t frames() const { return frame_; }
 
     // Whether unturned nodes are copied as blocks on the software renderer (the default there);
     // off, everything is drawn as triangles, as on OpenGL: for comparing the two.
@@ -80,6 +90,7 @@ private:
         int w = 0, h = 0;
         std::vector<SDL_FRect> cover;  // the parts that show anything (cover.hpp)
         uint64_t lastUsed = 0;
+        uint64_t firstDrawn = 0;  // 0: not drawn yet
         uint64_t lastMade = 0;  // when a size of it was last made
         bool reread = false;    // its pixels were read again once: they stay
     };
@@ -152,10 +163,7 @@ private:
     void fan(const Affine& t, const std::vector<Vec2>& pts, Vec2 centre, SDL_Color c);
     void triangles(const Affine& t, const std::vector<Vec2>& corners, SDL_Color c);
     void flush(SDL_Texture* texture = nullptr);
-    struct Decoded {
-        SDL_Surface* surface = nullptr;
-        std::vector<SDL_FRect> cover;
-    };
+    using Decoded = DecodedPicture;
     void prefetch(const Node& root);
     void take(const std::string& file, Decoded d);
     void takeDecoded(bool wait);
@@ -173,6 +181,7 @@ private:
     size_t rasters_ = 0, loads_ = 0, rereads_ = 0;
     std::unordered_map<std::string, Picture> pictures_;
     std::vector<std::pair<std::string, std::future<Decoded>>> decoding_;  // decoded ahead, not yet taken
+    FirstPictures* first_ = nullptr;
     std::unordered_map<TextKey, TextPicture, TextHash, TextEqual> texts_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;

@@ -62,25 +62,59 @@ SDL_Texture* SizedPictures::find(const Source& source, int w, int h, const Affin
         wanted_ = true;
         return nullptr;
     }
+    noteMade(source.key, toPixels, w, h, frame);
+    return keep(source, w, h, toPixels, frame);
+}
+
+void SizedPictures::noteMade(const void* key, const Affine& toPixels, int w, int h, uint64_t frame) {
     Made* last = nullptr;
     for (Made& t : made_)
-        if (t.key == source.key) last = &t;
+        if (t.key == key) last = &t;
     if (!last) {
-        made_.push_back({source.key, toPixels, w, h, frame});
+        made_.push_back({key, toPixels, w, h, frame});
     } else {
         // a picture that keeps changing size or turn (a pop-up growing, a glint spinning) keeps
         // only its latest instead of filling the budget; pictures shown at once at several
         // sizes or turns (a ring of flowers) are all new in the same frame
         if (last->frame != frame && frame - last->frame <= kChangingFrames)
             for (size_t i = 0; i < entries_.size(); ++i)
-                if (entries_[i].key == source.key && entries_[i].w == last->w && entries_[i].h == last->h &&
+                if (entries_[i].key == key && entries_[i].w == last->w && entries_[i].h == last->h &&
                     same(entries_[i].m, last->m)) {
                     drop(i);
                     break;
                 }
-        *last = {source.key, toPixels, w, h, frame};
+        *last = {key, toPixels, w, h, frame};
     }
-    return keep(source, w, h, toPixels, frame);
+}
+
+bool SizedPictures::adopt(const Source& source, int w, int h, const Affine& toPixels, const SDL_Surface* pixels,
+                          uint64_t frame) {
+    if (!source.key || !pixels || pixels->w != w || pixels->h != h || !source.pixels ||
+        pixels->format->format != source.pixels->format->format)
+        return false;
+    for (const Entry& e : entries_)
+        if (e.key == source.key && e.w == w && e.h == h && same(e.m, toPixels)) return true;
+    const size_t size = size_t(w) * size_t(h) * 4;
+    evictFor(size, frame);
+    SDL_Texture* t = SDL_CreateTexture(renderer_, pixels->format->format, SDL_TEXTUREACCESS_STREAMING, w, h);
+    if (!t) return false;
+    if (SDL_UpdateTexture(t, nullptr, pixels->pixels, pixels->pitch) != 0) {
+        SDL_DestroyTexture(t);
+        return false;
+    }
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    noteMade(source.key, toPixels, w, h, frame);
+    entries_.push_back({source.key, w, h, toPixels, t, frame});
+    bytes_ += size;
+    return true;
+}
+
+std::vector<SizedPictures::Size> SizedPictures::sizesOf(const void* key) const {
+    std::vector<Size> out;
+    for (const Entry& e : entries_)
+        if (e.key == key) out.push_back({e.w, e.h, e.m});
+    return out;
 }
 
 SDL_Texture* SizedPictures::keep(const Source& source, int w, int h, const Affine& m, uint64_t frame) {
@@ -128,6 +162,16 @@ void SizedPictures::evictFor(size_t more, uint64_t frame) {
     }
 }
 
+bool SizedPictures::scale(SDL_Surface* source, SDL_Surface* into, const Affine& m) {
+    const int w = into->w, h = into->h;
+    SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);  // a copy, not a blend over what was there
+    // anything but the whole picture scaled to w x h (turned, mirrored, a part of it)
+    if (!same(m, Affine::scale(float(w) / float(source->w), float(h) / float(source->h))))
+        return turnInto(source, into, m);
+    if (w == source->w && h == source->h) return SDL_BlitSurface(source, nullptr, into, nullptr) == 0;
+    return SDL_SoftStretchLinear(source, nullptr, into, nullptr) == 0;
+}
+
 SDL_Texture* SizedPictures::make(SDL_Surface* source, int w, int h, const Affine& m) {
     SDL_Texture* t = SDL_CreateTexture(renderer_, source->format->format, SDL_TEXTUREACCESS_STREAMING, w, h);
     if (!t) return nullptr;
@@ -135,15 +179,8 @@ SDL_Texture* SizedPictures::make(SDL_Surface* source, int w, int h, const Affine
     int pitch = 0;
     bool ok = false;
     if (SDL_LockTexture(t, nullptr, &pixels, &pitch) == 0) {
-        SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);  // a copy, not a blend over what was there
         if (SDL_Surface* into = SDL_CreateRGBSurfaceWithFormatFrom(pixels, w, h, 32, pitch, source->format->format)) {
-            // anything but the whole picture scaled to w x h (turned, mirrored, a part of it)
-            if (!same(m, Affine::scale(float(w) / float(source->w), float(h) / float(source->h))))
-                ok = turnInto(source, into, m);
-            else if (w == source->w && h == source->h)
-                ok = SDL_BlitSurface(source, nullptr, into, nullptr) == 0;
-            else
-                ok = SDL_SoftStretchLinear(source, nullptr, into, nullptr) == 0;
+            ok = scale(source, into, m);
             SDL_FreeSurface(into);
         }
         SDL_UnlockTexture(t);

@@ -41,6 +41,19 @@ public:
     SDL_Texture* mirrored(const Source& source, int w, int h, bool flipX, bool flipY, uint64_t frame);
     // The source turned: `toPixels` maps its texels into a w x h texture (soft/turned.hpp).
     SDL_Texture* turned(const Source& source, int w, int h, const Affine& toPixels, uint64_t frame);
+    // A size made elsewhere (on a worker, ahead of the frame that draws it) from the same
+    // pixels as `source`, as get(), mirrored() or turned() would make it: `pixels` are w x h,
+    // made with scale(); kept as if made here. False when it cannot be kept.
+    bool adopt(const Source& source, int w, int h, const Affine& toPixels, const SDL_Surface* pixels, uint64_t frame);
+    // How a size is made: `into` (w x h, the source's format) filled from `source` as `toPixels`
+    // maps its texels. Touches nothing else, so any thread may make sizes of its own pixels.
+    static bool scale(SDL_Surface* source, SDL_Surface* into, const Affine& toPixels);
+    // The sizes kept of the source named `key` (w, h and the texels-to-pixels mapping).
+    struct Size {
+        int w, h;
+        Affine m;
+    };
+    std::vector<Size> sizesOf(const void* key) const;
     // Every size of the source named `key`: it is about to be freed.
     void forget(const void* key);
     // Every size of the source named `key` counts as drawn in `frame` (a kept layer shows it).
@@ -67,6 +80,7 @@ private:
     };
     SDL_Texture* find(const Source& source, int w, int h, const Affine& m, uint64_t frame);
     SDL_Texture* keep(const Source& source, int w, int h, const Affine& m, uint64_t frame);
+    void noteMade(const void* key, const Affine& m, int w, int h, uint64_t frame);
     SDL_Texture* make(SDL_Surface* source, int w, int h, const Affine& m);
     void evictFor(size_t more, uint64_t frame);
     void drop(size_t i);
