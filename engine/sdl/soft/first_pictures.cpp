@@ -26,7 +26,7 @@ constexpr const char* kHeader = "zelmor first frame 1";
 constexpr size_t kMostPictures = 64;
 constexpr size_t kMostSizes = 16;
 constexpr int kLargestSide = 16384;
-constexpr size_t kMostBytes = size_t(256) << 20;  // of all the sizes made ahead together
+constexpr size_t kMostBytes = size_t(64) << 20;  // of all the sizes made ahead together (the cache holds 48)
 constexpr size_t kLargestList = 64 << 10;
 constexpr size_t kWorkers = 3;
 
