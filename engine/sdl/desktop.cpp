@@ -270,6 +270,7 @@ bool Desktop::step(Engine& engine) {
         }
     }
     if (first_ && framesDrawn_ > kFirstFrames && first_->ready()) first_.reset();  // what was not taken goes
+    if (software_) readyPages::trim();
     ++frame_;
     return running_;
 }
@@ -291,7 +292,6 @@ void Desktop::rememberFirstFrames() {
         drawn.push_back(std::move(p));
     }
     first_->remember(drawn);
-    readyPages::release();
 }
 
 int Desktop::msToNextFrame() {

@@ -166,21 +166,29 @@ TEST(PicturesDrawnList, WritesOnlyWhatItReadsBack) {
     fs::remove_all(dir, ec);
 }
 
-// SDL's allocator hands a block made ready to a request of its size, and nothing else takes it.
-TEST(ReadyPages, ABlockMadeReadyServesARequestOfItsSize) {
+// SDL's allocator hands a block made ready to a request of its size and nothing else takes
+// it; a block given back serves the next request of its class, even one a little larger.
+TEST(ReadyPages, ABlockMadeReadyOrGivenBackServesTheNextRequestOfItsSize) {
     readyPages::install();
     readyPages::release();
-    readyPages::prepare(size_t(2) << 20);
+    constexpr size_t kPixels = size_t(2) << 20;
+    readyPages::prepare(kPixels);
     ASSERT_EQ(readyPages::waiting(), 1u);
-    void* other = SDL_malloc(size_t(1) << 20);
+    void* other = SDL_malloc(kPixels / 2);
     EXPECT_EQ(readyPages::waiting(), 1u) << "a request of another size";
-    void* p = SDL_malloc((size_t(2) << 20) + 200);  // a surface's pixels and SDL's padding
+    void* p = SDL_malloc(kPixels + 100);  // a surface's pixels and SDL's padding
     EXPECT_EQ(readyPages::waiting(), 0u);
     ASSERT_NE(p, nullptr);
-    std::memset(p, 7, (size_t(2) << 20) + 200);
+    std::memset(p, 7, kPixels + 100);
     SDL_free(p);
+    EXPECT_EQ(readyPages::waiting(), 1u) << "given back, it waits for the next";
+    void* grown = SDL_realloc(SDL_malloc(kPixels + 30000), kPixels + 40000);  // the same class
+    EXPECT_EQ(grown, p);
+    static_cast<char*>(grown)[kPixels + 39999] = 1;
+    SDL_free(grown);
     SDL_free(other);
-    readyPages::prepare(size_t(2) << 20);
+    readyPages::trim();
+    EXPECT_EQ(readyPages::waiting(), 2u) << "not half a second old";
     readyPages::release();
     EXPECT_EQ(readyPages::waiting(), 0u);
 }
