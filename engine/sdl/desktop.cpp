@@ -5,7 +5,6 @@
 #include <cstring>
 
 #include <SDL.h>
-#include <SDL_image.h>
 #ifdef __EMSCRIPTEN__
 #include <emscripten/html5.h>
 #endif
@@ -22,6 +21,8 @@
 #include "engine/sdl/heap.hpp"
 #include "engine/sdl/leak_reports.hpp"
 #include "engine/sdl/mixer_audio.hpp"
+#include "engine/sdl/mixer_library.hpp"
+#include "engine/sdl/picture_files.hpp"
 #include "engine/sdl/renderer_choice.hpp"
 #include "engine/sdl/scene_renderer.hpp"
 #include "engine/sdl/soft/damage_check.hpp"
@@ -90,6 +91,11 @@ Desktop::Desktop(DesktopOptions options) : options_(std::move(options)) {
         SDL_TLSCleanup();  // what SDL_ttf said on this thread goes with it
         return found;
     });
+    // and SDL_mixer is loaded (its decoders' libraries mapped and relocated)
+    std::future<void> sounds = std::async(kBeside, [] {
+        mixer::functions();
+        SDL_TLSCleanup();
+    });
     prepareRendererChoice();
     setenv("SDL_VIDEO_X11_WMCLASS", options_.appId.c_str(), 0);
     setenv("SDL_VIDEO_WAYLAND_WMCLASS", options_.appId.c_str(), 0);
@@ -138,7 +144,7 @@ Desktop::Desktop(DesktopOptions options) : options_(std::move(options)) {
     traceStartup("window");
     SDL_SetWindowMinimumSize(window_, 160, 240);
     if (!options_.iconFile.empty()) {
-        if (SDL_Surface* icon = IMG_Load(options_.iconFile.c_str())) {
+        if (SDL_Surface* icon = pictures::load(options_.iconFile.c_str())) {
             SDL_SetWindowIcon(window_, icon);
             SDL_FreeSurface(icon);
         }
@@ -166,6 +172,7 @@ Desktop::Desktop(DesktopOptions options) : options_(std::move(options)) {
     largest_ = largestDrawable(renderer_);
     keepWithin(window_, renderer_, largest_);
     platform_ = std::make_unique<DesktopPlatform>(window_, renderer_);
+    sounds.get();
     audio_ = std::make_unique<MixerAudio>(options_.assetDir);
     fonts_->setPixelScale(viewport().scale);
     keepLibrariesForLeakReports();

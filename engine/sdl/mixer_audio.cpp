@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "engine/sdl/mixer_library.hpp"
 #include "engine/sdl/mp3_channels.hpp"
 
 namespace eng {
@@ -24,6 +25,12 @@ constexpr float kReleaseSeconds = 0.25f;  // a gain pulled down comes back over 
 }
 
 MixerAudio::MixerAudio(std::filesystem::path assetDir) : assets_(std::move(assetDir)) {
+    if (const mixer::Functions& f = mixer::functions(); f.error.empty()) {
+        mix_ = &f;
+    } else {
+        SDL_Log("audio: %s; the game plays silent", f.error.c_str());
+        return;
+    }
     if (!SDL_WasInit(SDL_INIT_AUDIO)) {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             SDL_Log("audio: no device (%s); the game plays silent", SDL_GetError());
@@ -31,9 +38,9 @@ MixerAudio::MixerAudio(std::filesystem::path assetDir) : assets_(std::move(asset
         }
         initialisedAudio_ = true;
     }
-    Mix_Init(MIX_INIT_MP3);
+    mix_->init(MIX_INIT_MP3);
     const int output = everyMp3Mono(assets_.dir()) ? 1 : 2;
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, output, 1024) != 0) {
+    if (mix_->openAudio(44100, AUDIO_S16SYS, output, 1024) != 0) {
         SDL_Log("audio: no device (%s); the game plays silent", Mix_GetError());
         return;
     }
@@ -41,12 +48,12 @@ MixerAudio::MixerAudio(std::filesystem::path assetDir) : assets_(std::move(asset
     ensureChannels(kFreeChannels);
     int rate = 0, channels = 0;
     Uint16 format = 0;
-    if (Mix_QuerySpec(&rate, &format, &channels) && format == AUDIO_S16SYS && channels > 0) {
+    if (mix_->querySpec(&rate, &format, &channels) && format == AUDIO_S16SYS && channels > 0) {
         limits_ = true;
         gain_ = kMakeUp;
         release_ = 1 - std::exp(-1.f / (kReleaseSeconds * float(rate)));
-        Mix_SetPostMix(&MixerAudio::limit, this);
-        Mix_Volume(-1, kChannelVolume);
+        mix_->setPostMix(&MixerAudio::limit, this);
+        mix_->volume(-1, kChannelVolume);
     } else {
         SDL_Log("audio: output format %#x; sounds play without headroom", unsigned(format));
     }
@@ -55,20 +62,20 @@ MixerAudio::MixerAudio(std::filesystem::path assetDir) : assets_(std::move(asset
 
 MixerAudio::~MixerAudio() {
     if (open_) {
-        Mix_SetPostMix(nullptr, nullptr);
-        Mix_HaltChannel(-1);
+        mix_->setPostMix(nullptr, nullptr);
+        mix_->haltChannel(-1);
         for (auto& [name, c] : chunks_)
-            if (c) Mix_FreeChunk(c);
-        Mix_CloseAudio();
+            if (c) mix_->freeChunk(c);
+        mix_->closeAudio();
     }
-    Mix_Quit();
+    if (mix_) mix_->quit();
     if (initialisedAudio_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void MixerAudio::ensureChannels(int count) {
     if (!open_ || count <= channels_) return;
-    channels_ = Mix_AllocateChannels(count);
-    if (limits_) Mix_Volume(-1, kChannelVolume);  // new channels start at full volume
+    channels_ = mix_->allocateChannels(count);
+    if (limits_) mix_->volume(-1, kChannelVolume);  // new channels start at full volume
 }
 
 // A peak limiter without look-ahead: the gain drops at once to what keeps the frame's loudest
@@ -94,14 +101,14 @@ void MixerAudio::reserveChannels(int count) {
     if (!open_) return;
     count = std::max(count, 0);
     ensureChannels(count + kFreeChannels);
-    Mix_ReserveChannels(count);
+    mix_->reserveChannels(count);
 }
 
 Mix_Chunk* MixerAudio::chunk(const std::string& file) {
     if (auto it = chunks_.find(file); it != chunks_.end()) return it->second;
     Mix_Chunk* c = nullptr;
     if (!assets_.checkSound(file) && open_) {  // a missing file is reported once
-        c = Mix_LoadWAV(assets_.soundPath(file).c_str());
+        c = mix_->loadWav(assets_.soundPath(file).c_str());
         if (!c) SDL_Log("sound %s cannot be read: %s", file.c_str(), Mix_GetError());
     }
     chunks_.emplace(file, c);
@@ -117,12 +124,12 @@ void MixerAudio::play(const std::string& file, int channel) {
     Mix_Chunk* c = chunk(file);
     if (!c) return;
     if (channel > 0) ensureChannels(channel + kFreeChannels);
-    Mix_PlayChannel(channel > 0 ? channel - 1 : -1, c, 0);  // no free channel: the sound is skipped
+    mix_->playChannel(channel > 0 ? channel - 1 : -1, c, 0);  // no free channel: the sound is skipped
 }
 
 void MixerAudio::setMasterVolume(float volume) {
     volume_ = std::clamp(volume, 0.f, 1.f);
-    if (open_) Mix_MasterVolume(int(std::lround(volume_ * MIX_MAX_VOLUME)));
+    if (open_) mix_->masterVolume(int(std::lround(volume_ * MIX_MAX_VOLUME)));
 }
 
 }  // namespace eng

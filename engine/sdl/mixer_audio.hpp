@@ -16,6 +16,10 @@ struct Mix_Chunk;
 
 namespace eng {
 
+namespace mixer {
+struct Functions;
+}
+
 class MixerAudio : public Audio {
 public:
     explicit MixerAudio(std::filesystem::path assetDir);
@@ -41,6 +45,7 @@ private:
     void ensureChannels(int count);
 
     Assets assets_;
+    const mixer::Functions* mix_ = nullptr;  // SDL_mixer, loaded when the sound is opened
     bool open_ = false;
     bool initialisedAudio_ = false;  // we started SDL's audio and stop it again
     int channels_ = 0;
