@@ -15,8 +15,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${ZELMOR_HOMEPAGE}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# libcurl is loaded at the first download, so dpkg-shlibdeps does not see it
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-klaudia-berenika, fonts-noto-core, fonts-noto-cjk, libcurl4")
+# libcurl (at the first download), SDL_image (at the first picture) and SDL_mixer (beside
+# SDL_Init) are loaded by name, so dpkg-shlibdeps does not see them
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "fonts-klaudia-berenika, fonts-noto-core, fonts-noto-cjk, libcurl4, libsdl2-image-2.0-0, libsdl2-mixer-2.0-0")
 # The synopsis is CPACK_PACKAGE_DESCRIPTION_SUMMARY; CPack indents each line of this by one space.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Each level of Zelmor is a board of glass squares made by a random knight's
 walk. Jump the knight one knight's move at a time and every square it lands
