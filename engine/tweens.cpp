@@ -23,7 +23,8 @@ float ease(Easing e, float t) {
 
 namespace {
 
-// Each animatable property: where a transition keeps it and where the node keeps it.
+// Each animatable property: where a transition keeps it and where the node keeps it, in the
+// order of Props.
 struct Campo {
     std::optional<float> Props::*prop;
     float Node::*node;
@@ -33,63 +34,92 @@ constexpr Campo kCampos[] = {
     {&Props::yScale, &Node::yScale}, {&Props::rotation, &Node::rotation}, {&Props::alpha, &Node::alpha},
     {&Props::width, &Node::width},   {&Props::height, &Node::height},
 };
+constexpr int kAlpha = 5;
+constexpr uint8_t bit(int i) { return uint8_t(1u << i); }
 
-void set(Node& n, const Campo& c, float v) { n.*c.node = c.node == &Node::alpha ? std::clamp(v, 0.f, 1.f) : v; }
+void set(Node& n, int i, float v) { n.*kCampos[i].node = i == kAlpha ? std::clamp(v, 0.f, 1.f) : v; }
 
-Props read(const Node& n, const Props& like) {
-    Props p;
-    for (const Campo& c : kCampos)
-        if (like.*c.prop) p.*c.prop = n.*c.node;
-    return p;
+// The properties given in `p`, as bits, with their values in `out`.
+uint8_t unpack(const Props& p, float* out) {
+    uint8_t has = 0;
+    for (int i = 0; i < 8; ++i)
+        if (const auto& v = p.*kCampos[i].prop) {
+            has |= bit(i);
+            out[i] = *v;
+        }
+    return has;
 }
 
-void write(Node& n, const Props& p) {
-    for (const Campo& c : kCampos)
-        if (p.*c.prop) set(n, c, *(p.*c.prop));
+void read(const Node& n, uint8_t which, float* out) {
+    for (int i = 0; i < 8; ++i)
+        if (which & bit(i)) out[i] = n.*kCampos[i].node;
 }
+
+// The number of the lowest property in `bits`.
+int lowest(uint8_t bits) { return __builtin_ctz(bits); }
+
+}  // namespace
 
 // One step of a running transition at progress k (eased: e), property by property. A property
 // that no longer holds what this transition last wrote was set by someone else since (directly,
 // or by a newer transition): that value wins, and this transition lets go of the property for
 // the rest of its course; its timing and completion stay as they were. At the end each
 // property lands exactly on its target.
-void advance(Node& n, Props& start, Props& target, Props& wrote, float k, float e) {
-    for (const Campo& c : kCampos) {
-        std::optional<float>& s = start.*c.prop;
-        std::optional<float>& g = target.*c.prop;
-        std::optional<float>& w = wrote.*c.prop;
-        if (w && n.*c.node != *w) {
-            s.reset();
-            g.reset();
-        }
-        if (!g) {
-            w.reset();
+void Tweens::advance(Tween& t, float k, float e) {
+    Node& n = *t.node;
+    for (uint8_t left = t.moving; left; left &= uint8_t(left - 1)) {
+        const int i = lowest(left);
+        const uint8_t b = bit(i);
+        if ((t.written & b) && n.*kCampos[i].node != t.wrote[i]) {
+            t.moving &= uint8_t(~b);
+            t.written &= uint8_t(~b);
             continue;
         }
         if (k >= 1) {
-            set(n, c, *g);
+            set(n, i, t.target[i]);
             continue;
         }
-        if (s) set(n, c, *s + (*g - *s) * e);
-        w = n.*c.node;
+        set(n, i, t.start[i] + (t.target[i] - t.start[i]) * e);
+        t.wrote[i] = n.*kCampos[i].node;
+        t.written |= b;
     }
 }
 
-}  // namespace
-
 TweenHandle Tweens::to(Node& node, const Props& target, TweenOptions o) {
     const TweenHandle id = next_++;
-    tweens_.push_back(Tween{id, &node, {}, target, {}, clock_ + std::max(o.delay, 0), std::max(o.time, 0),
-                            o.easing, false, false, std::move(o.onComplete)});
+    Tween& t = tweens_.emplace_back();
+    t.id = id;
+    t.node = &node;
+    t.moving = unpack(target, t.target);
+    t.written = 0;
+    t.begin = clock_ + std::max(o.delay, 0);
+    t.time = std::max(o.time, 0);
+    t.easing = o.easing;
+    t.started = false;
+    t.onComplete = std::move(o.onComplete);
     return id;
 }
 
+// The node takes the start values at once, and the transition has started: what it wrote is
+// the start as the node holds it (an opacity kept within 0..1).
 TweenHandle Tweens::from(Node& node, const Props& start, TweenOptions o) {
     const TweenHandle id = next_++;
-    Props target = read(node, start);
-    write(node, start);
-    tweens_.push_back(Tween{id, &node, start, target, read(node, start), clock_ + std::max(o.delay, 0),
-                            std::max(o.time, 0), o.easing, true, true, std::move(o.onComplete)});
+    Tween& t = tweens_.emplace_back();
+    t.id = id;
+    t.node = &node;
+    t.moving = unpack(start, t.start);
+    read(node, t.moving, t.target);
+    for (uint8_t left = t.moving; left; left &= uint8_t(left - 1)) {
+        const int i = lowest(left);
+        set(node, i, t.start[i]);
+    }
+    read(node, t.moving, t.wrote);
+    t.written = t.moving;
+    t.begin = clock_ + std::max(o.delay, 0);
+    t.time = std::max(o.time, 0);
+    t.easing = o.easing;
+    t.started = true;
+    t.onComplete = std::move(o.onComplete);
     return id;
 }
 
@@ -111,7 +141,7 @@ bool Tweens::running(TweenHandle h) const {
 
 void Tweens::collectLeaving(std::vector<const Node*>& out) const {
     for (const Tween& t : tweens_)
-        if (t.node && clock_ >= t.begin && t.target.alpha && *t.target.alpha <= 0) out.push_back(t.node);
+        if (t.node && clock_ >= t.begin && (t.moving & bit(kAlpha)) && t.target[kAlpha] <= 0) out.push_back(t.node);
 }
 
 void Tweens::step() {
@@ -122,11 +152,11 @@ void Tweens::step() {
         if (t.node->removed()) { t.node = nullptr; continue; }
         if (clock_ < t.begin) continue;
         if (!t.started) {
-            t.start = read(*t.node, t.target);
+            read(*t.node, t.moving, t.start);
             t.started = true;
         }
         const float k = t.time > 0 ? std::min(1.f, float(clock_ - t.begin) / float(t.time)) : 1.f;
-        advance(*t.node, t.start, t.target, t.wrote, k, ease(t.easing, k));
+        advance(t, k, ease(t.easing, k));
         if (k >= 1) {
             t.node = nullptr;
             if (t.onComplete) done_.push_back(std::move(t.onComplete));

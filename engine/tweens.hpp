@@ -47,18 +47,24 @@ public:
     void step();  // called by the engine once a frame
 
 private:
+    // The eight properties by number (the order of Props); a bit per property says which of
+    // them a transition still drives and which hold what it last wrote.
+    static constexpr int kProps = 8;
     struct Tween {
         TweenHandle id;
         Node* node;
-        Props start, target;
-        Props wrote;    // what this transition last wrote, to notice a value set since
-        int64_t begin;  // clock time the animation starts (after the delay)
+        float start[kProps], target[kProps];
+        float wrote[kProps];  // what this transition last wrote, to notice a value set since
+        uint8_t moving;       // the properties it drives: a target (and, once started, a start)
+        uint8_t written;      // the properties whose `wrote` holds a value
+        int64_t begin;        // clock time the animation starts (after the delay)
         int time;
         Easing easing;
         bool started;
-        bool fromMode;
         std::function<void()> onComplete;
     };
+    static void advance(Tween& t, float k, float e);
+
     const int64_t& clock_;
     TweenHandle next_ = 1;
     std::vector<Tween> tweens_;
