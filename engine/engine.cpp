@@ -84,6 +84,10 @@ void Engine::gatherLeaving() {
     std::sort(leaving_.begin(), leaving_.end(), std::less<>{});
 }
 
+bool Engine::isLeaving(const Node& node) const {
+    return !leaving_.empty() && std::binary_search(leaving_.begin(), leaving_.end(), &node, std::less<>{});
+}
+
 // Front to back: a group's children from the last, then the group itself. A group is "hit"
 // when one of its touchable descendants is under the point. Each node's transform is its
 // parent's times its own, made once on the way down (a tap was spending most of its time
@@ -94,29 +98,33 @@ void Engine::gatherLeaving() {
 void Engine::collectTouchTargets(Node& node, const Affine& parentToContent, Vec2 p, bool ancestorListens,
                                  bool wheel, std::vector<Node*>& out, bool& hit) {
     hit = false;
-    if (!leaving_.empty() && std::binary_search(leaving_.begin(), leaving_.end(), &node, std::less<>{})) return;
     const bool selfShown = node.visible && node.alpha > 0;
     const bool listens = wheel ? bool(node.onWheel) : bool(node.onTouch);
-    if (node.kind() == Kind::Group) {
-        if (!selfShown) return;  // a hidden or transparent group takes nothing
-        const Affine toContent = parentToContent * node.localTransform();
-        if (node.clip) {
-            const Vec2 local = toContent.inverse().apply(p);
-            if (local.x < 0 || local.y < 0 || local.x > node.width || local.y > node.height) return;
-        }
-        const auto& kids = node.children();
-        for (size_t i = kids.size(); i-- > 0;) {
-            bool childHit = false;
-            collectTouchTargets(*kids[i], toContent, p, ancestorListens || listens, wheel, out, childHit);
-            hit = hit || childHit;
-        }
-        if (hit && listens) out.push_back(&node);
+    if (node.kind() != Kind::Group) {
+        if (!(selfShown || node.hitTestable) || !(listens || ancestorListens) || isLeaving(node)) return;
+        if (!contains(node, parentToContent * node.localTransform(), p)) return;
+        hit = true;
+        if (listens) out.push_back(&node);
         return;
     }
-    if (!(selfShown || node.hitTestable) || !(listens || ancestorListens)) return;
-    if (!contains(node, parentToContent * node.localTransform(), p)) return;
-    hit = true;
-    if (listens) out.push_back(&node);
+    if (!selfShown || isLeaving(node)) return;  // a hidden or transparent group takes nothing
+    const Affine toContent = parentToContent * node.localTransform();
+    if (node.clip) {
+        const Vec2 local = toContent.inverse().apply(p);
+        if (local.x < 0 || local.y < 0 || local.x > node.width || local.y > node.height) return;
+    }
+    const bool childrenUnderListener = ancestorListens || listens;
+    const auto& kids = node.children();
+    for (size_t i = kids.size(); i-- > 0;) {
+        Node& kid = *kids[i];
+        // the common case, a leaf nobody listens to, without a call
+        if (!childrenUnderListener && kid.kind() != Kind::Group && !(wheel ? bool(kid.onWheel) : bool(kid.onTouch)))
+            continue;
+        bool childHit = false;
+        collectTouchTargets(kid, toContent, p, childrenUnderListener, wheel, out, childHit);
+        hit = hit || childHit;
+    }
+    if (hit && listens) out.push_back(&node);
 }
 
 void Engine::wheel(float x, float y, float lines) {
