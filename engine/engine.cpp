@@ -44,10 +44,18 @@ void Engine::frame(int64_t clockMs) {
     graveyard_.clear();  // removed nodes are released here, after every handler of the frame
 }
 
+// A removed node and everything inside it stop moving now, though they are released only at
+// the end of the frame.
 void Engine::retire(std::unique_ptr<Node> node) {
     for (Node* f = focus_; f; f = f->parent())
         if (f == node.get()) { focus_ = nullptr; break; }
+    stopTransitions(*node);
     graveyard_.push_back(std::move(node));
+}
+
+void Engine::stopTransitions(const Node& node) {
+    tweens_.cancelAll(node);
+    for (const auto& c : node.children()) stopTransitions(*c);
 }
 
 void Engine::forget(const Node& node) {

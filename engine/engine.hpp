@@ -103,6 +103,7 @@ public:
 
 private:
     void gatherLeaving();
+    void stopTransitions(const Node& node);
     bool isLeaving(const Node& node) const;
     void collectTouchTargets(Node& node, const Affine& parentToContent, Vec2 p, bool ancestorListens, bool wheel,
                              std::vector<Node*>& out, bool& hit);

@@ -117,6 +117,7 @@ public:
 
 private:
     friend class Engine;
+    friend class Tweens;
     std::unique_ptr<Node> detach();
     void adopt(std::unique_ptr<Node> child, size_t index);
     void setEngine(Engine* e);
@@ -125,6 +126,7 @@ private:
     Node* parent_ = nullptr;
     Engine* engine_ = nullptr;
     bool removedFlag_ = false;
+    int transitions_ = 0;  // running on it: most nodes have none, and are released without a look
     std::vector<std::unique_ptr<Node>> children_;
     // text measurement cache
     mutable std::string measuredText_;

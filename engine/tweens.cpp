@@ -85,28 +85,37 @@ void Tweens::advance(Tween& t, float k, float e) {
     }
 }
 
-TweenHandle Tweens::to(Node& node, const Props& target, TweenOptions o) {
-    const TweenHandle id = next_++;
-    Tween& t = tweens_.emplace_back();
-    t.id = id;
+// The timing of a new transition, and its place on the node. One for a node already removed
+// never runs.
+TweenHandle Tweens::add(Tween& t, Node& node, const TweenOptions& o) {
+    t.id = next_++;
     t.node = &node;
-    t.moving = unpack(target, t.target);
-    t.written = 0;
+    ++node.transitions_;
+    if (node.removed()) drop(t);
     t.begin = clock_ + std::max(o.delay, 0);
     t.time = std::max(o.time, 0);
     t.easing = o.easing;
+    return t.id;
+}
+
+void Tweens::drop(Tween& t) {
+    --t.node->transitions_;
+    t.node = nullptr;
+}
+
+TweenHandle Tweens::to(Node& node, const Props& target, TweenOptions o) {
+    Tween& t = tweens_.emplace_back();
+    t.moving = unpack(target, t.target);
+    t.written = 0;
     t.started = false;
     t.onComplete = std::move(o.onComplete);
-    return id;
+    return add(t, node, o);
 }
 
 // The node takes the start values at once, and the transition has started: what it wrote is
 // the start as the node holds it (an opacity kept within 0..1).
 TweenHandle Tweens::from(Node& node, const Props& start, TweenOptions o) {
-    const TweenHandle id = next_++;
     Tween& t = tweens_.emplace_back();
-    t.id = id;
-    t.node = &node;
     t.moving = unpack(start, t.start);
     read(node, t.moving, t.target);
     for (uint8_t left = t.moving; left; left &= uint8_t(left - 1)) {
@@ -115,24 +124,22 @@ TweenHandle Tweens::from(Node& node, const Props& start, TweenOptions o) {
     }
     read(node, t.moving, t.wrote);
     t.written = t.moving;
-    t.begin = clock_ + std::max(o.delay, 0);
-    t.time = std::max(o.time, 0);
-    t.easing = o.easing;
     t.started = true;
     t.onComplete = std::move(o.onComplete);
-    return id;
+    return add(t, node, o);
 }
 
 bool Tweens::cancel(TweenHandle h) {
     auto it = std::find_if(tweens_.begin(), tweens_.end(), [h](const Tween& t) { return t.id == h; });
     if (h == 0 || it == tweens_.end()) return false;
-    it->node = nullptr;  // dropped at the next step; safe while a step is running
+    if (it->node) drop(*it);  // erased at the next step; safe while a step is running
     return true;
 }
 
 void Tweens::cancelAll(const Node& node) {
+    if (node.transitions_ == 0) return;
     for (auto& t : tweens_)
-        if (t.node == &node) t.node = nullptr;
+        if (t.node == &node) drop(t);
 }
 
 bool Tweens::running(TweenHandle h) const {
@@ -148,8 +155,7 @@ void Tweens::step() {
     const size_t n = tweens_.size();  // transitions started by completions wait for the next step
     for (size_t i = 0; i < n; ++i) {
         Tween& t = tweens_[i];
-        if (!t.node) continue;
-        if (t.node->removed()) { t.node = nullptr; continue; }
+        if (!t.node) continue;  // cancelled, or its node was removed
         if (clock_ < t.begin) continue;
         if (!t.started) {
             read(*t.node, t.moving, t.start);
@@ -158,7 +164,7 @@ void Tweens::step() {
         const float k = t.time > 0 ? std::min(1.f, float(clock_ - t.begin) / float(t.time)) : 1.f;
         advance(t, k, ease(t.easing, k));
         if (k >= 1) {
-            t.node = nullptr;
+            drop(t);
             if (t.onComplete) done_.push_back(std::move(t.onComplete));
         }
     }

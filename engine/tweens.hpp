@@ -1,6 +1,7 @@
 // Transitions: animate node properties to (or from) values over a duration after a delay.
 // Time keeping (step) is split from shape (easing of t in 0..1). Default length 500 ms, linear.
-// A transition whose node is removed stops silently; completion calls run after the step.
+// A transition whose node is removed stops silently (the engine cancels it with the node);
+// completion calls run after the step.
 // A value set on a node while a transition of that property runs wins: the transition leaves
 // the property alone from then on (so does an older transition of it when a newer one starts).
 #pragma once
@@ -64,6 +65,8 @@ private:
         std::function<void()> onComplete;
     };
     static void advance(Tween& t, float k, float e);
+    TweenHandle add(Tween& t, Node& node, const TweenOptions& o);
+    static void drop(Tween& t);
 
     const int64_t& clock_;
     TweenHandle next_ = 1;

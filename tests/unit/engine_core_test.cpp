@@ -132,11 +132,16 @@ TEST_F(EngineTest, RemovedNodesStopTheirTransitionsSilently) {
     Node& g = newGroup(engine.root());
     Node& child = newRect(g, 0, 0, 10, 10);
     bool done = false;
+    Node& other = newRect(engine.root(), 0, 0, 10, 10);
     engine.to(child, {.x = 50.f}, {.onComplete = [&] { done = true; }});
+    engine.to(other, {.x = 50.f}, {.time = 1000});
     advance(100);
     g.removeSelf();
+    // one started on it after the removal, before its release, never runs either
+    engine.to(child, {.y = 50.f}, {.time = 0, .onComplete = [&] { done = true; }});
     advance(1000);
     EXPECT_FALSE(done);
+    EXPECT_FLOAT_EQ(other.x, 50);  // what is still on the stage goes on
     EXPECT_EQ(engine.tweens().count(), 0u);
     EXPECT_EQ(engine.nodesAwaitingRelease(), 0u);
 }
