@@ -28,6 +28,7 @@ void SizedPictures::clear() {
 
 namespace {
 constexpr uint64_t kChangingFrames = 10;
+constexpr size_t kChangingShare = 8;  // of the budget, for the recent sizes of one changing picture
 
 bool same(const Affine& x, const Affine& y) {
     return x.a == y.a && x.b == y.b && x.c == y.c && x.d == y.d && x.tx == y.tx && x.ty == y.ty;
@@ -73,16 +74,13 @@ void SizedPictures::noteMade(const void* key, const Affine& toPixels, int w, int
     if (!last) {
         made_.push_back({key, toPixels, w, h, frame});
     } else {
-        // a picture that keeps changing size or turn (a pop-up growing, a glint spinning) keeps
-        // only its latest instead of filling the budget; pictures shown at once at several
-        // sizes or turns (a ring of flowers) are all new in the same frame
+        // a picture that keeps changing size or turn (a pop-up growing, a glint spinning, a
+        // name pulsing) keeps its recent sizes only up to a share of the budget, its least
+        // recently drawn going first: a pulse that comes back through the same sizes finds
+        // them, and one that never does (a pop-up growing) does not fill the budget; pictures
+        // shown at once at several sizes or turns (a ring of flowers) are all new in the same frame
         if (last->frame != frame && frame - last->frame <= kChangingFrames)
-            for (size_t i = 0; i < entries_.size(); ++i)
-                if (entries_[i].key == key && entries_[i].w == last->w && entries_[i].h == last->h &&
-                    same(entries_[i].m, last->m)) {
-                    drop(i);
-                    break;
-                }
+            keepWithin(key, budget_ / kChangingShare, size_t(w) * size_t(h) * 4, frame);
         *last = {key, toPixels, w, h, frame};
     }
 }
@@ -148,6 +146,21 @@ void SizedPictures::drop(size_t i) {
     SDL_DestroyTexture(entries_[i].texture);  // SDL draws what is queued with it first
     entries_[i] = entries_.back();
     entries_.pop_back();
+}
+
+// The sizes of `key` shrink to `most` bytes with `more` to come, the least recently drawn first.
+void SizedPictures::keepWithin(const void* key, size_t most, size_t more, uint64_t frame) {
+    for (;;) {
+        size_t held = more, oldest = entries_.size();
+        for (size_t i = 0; i < entries_.size(); ++i) {
+            if (entries_[i].key != key) continue;
+            held += size_t(entries_[i].w) * size_t(entries_[i].h) * 4;
+            if (entries_[i].lastUsed < frame && (oldest == entries_.size() || entries_[i].lastUsed < entries_[oldest].lastUsed))
+                oldest = i;
+        }
+        if (held <= most || oldest == entries_.size()) return;
+        drop(oldest);
+    }
 }
 
 // The least recently drawn go first; what this frame draws stays even over the budget.

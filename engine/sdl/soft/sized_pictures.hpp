@@ -83,6 +83,7 @@ private:
     void noteMade(const void* key, const Affine& m, int w, int h, uint64_t frame);
     SDL_Texture* make(SDL_Surface* source, int w, int h, const Affine& m);
     void evictFor(size_t more, uint64_t frame);
+    void keepWithin(const void* key, size_t most, size_t more, uint64_t frame);
     void drop(size_t i);
 
     SDL_Renderer* renderer_;
