@@ -16,6 +16,7 @@
 #include <stdexcept>
 
 #include "engine/sdl/bus_launch.hpp"
+#include "engine/sdl/compose_cache.hpp"
 #include "engine/sdl/desktop_platform.hpp"
 #include "engine/sdl/gamepads.hpp"
 #include "engine/sdl/heap.hpp"
@@ -109,8 +110,11 @@ Desktop::Desktop(DesktopOptions options) : options_(std::move(options)) {
     const bool driverAsked = asked && *asked;
     if (!driverAsked && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY"))
         throw NoDisplay("no display: neither DISPLAY nor WAYLAND_DISPLAY is set");
-    if (NoBusLaunch noBus; SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
-        throw NoDisplay(std::string("no display: ") + SDL_GetError());
+    {
+        KeptComposeTable compose(cacheFolder() / "compose");
+        if (NoBusLaunch noBus; SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+            throw NoDisplay(std::string("no display: ") + SDL_GetError());
+    }
     if (const char* d = SDL_GetCurrentVideoDriver();
         !driverAsked && d && (std::strcmp(d, "offscreen") == 0 || std::strcmp(d, "dummy") == 0)) {
         SDL_Quit();
