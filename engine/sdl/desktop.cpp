@@ -77,6 +77,14 @@ Desktop::Desktop(DesktopOptions options) : options_(std::move(options)) {
     // cores; for a 2D game of this size two threads draw a frame in time and spend a third of
     // the processor the default spends. A player's own setting wins.
     setenv("LP_NUM_THREADS", "2", 0);
+    setenv("SDL_VIDEO_X11_WMCLASS", options_.appId.c_str(), 0);
+    setenv("SDL_VIDEO_WAYLAND_WMCLASS", options_.appId.c_str(), 0);
+#ifndef __EMSCRIPTEN__
+    // The environment is written before the threads below start and given back once they have
+    // ended: a setenv beside a thread's getenv (fontconfig's, SDL's hints) may read freed memory.
+    KeptComposeTable compose(cacheFolder() / "compose");
+    NoBusLaunch noBus;
+#endif
     giveBackLargeBuffers();
 #ifndef __EMSCRIPTEN__
     // before anything else, so that they are ready when the first frame is; only the software
@@ -98,8 +106,6 @@ Desktop::Desktop(DesktopOptions options) : options_(std::move(options)) {
         SDL_TLSCleanup();
     });
     prepareRendererChoice();
-    setenv("SDL_VIDEO_X11_WMCLASS", options_.appId.c_str(), 0);
-    setenv("SDL_VIDEO_WAYLAND_WMCLASS", options_.appId.c_str(), 0);
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");  // keepAwake() holds it off during play
 #ifdef __EMSCRIPTEN__
     // the page's canvas is the display
@@ -110,11 +116,8 @@ Desktop::Desktop(DesktopOptions options) : options_(std::move(options)) {
     const bool driverAsked = asked && *asked;
     if (!driverAsked && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY"))
         throw NoDisplay("no display: neither DISPLAY nor WAYLAND_DISPLAY is set");
-    {
-        KeptComposeTable compose(cacheFolder() / "compose");
-        if (NoBusLaunch noBus; SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
-            throw NoDisplay(std::string("no display: ") + SDL_GetError());
-    }
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+        throw NoDisplay(std::string("no display: ") + SDL_GetError());
     if (const char* d = SDL_GetCurrentVideoDriver();
         !driverAsked && d && (std::strcmp(d, "offscreen") == 0 || std::strcmp(d, "dummy") == 0)) {
         SDL_Quit();
