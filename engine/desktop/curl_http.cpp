@@ -2,14 +2,14 @@
 #include "engine/desktop/curl_http.hpp"
 
 #include <curl/curl.h>
-#include <dlfcn.h>
 
 #include <cstdio>
 #include <optional>
 #include <string>
 #include <system_error>
-#include <type_traits>
 #include <utility>
+
+#include "engine/late_library.hpp"
 
 namespace eng {
 
@@ -40,17 +40,8 @@ struct Curl {
 const Curl& curl() {
     static const Curl lib = [] {
         Curl c{};
-        void* so = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);  // kept for the rest of the run
-        if (!so) {
-            const char* why = dlerror();
-            c.error = why ? why : "libcurl.so.4 cannot be loaded";
-            return c;
-        }
-        bool all = true;
-        auto find = [&](auto& fn, const char* name) {
-            fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(dlsym(so, name));
-            all = all && fn;
-        };
+        LateLibrary so("libcurl.so.4");
+        auto find = [&so](auto& fn, const char* name) { so.find(fn, name); };
         find(c.global_init, "curl_global_init");
         find(c.global_cleanup, "curl_global_cleanup");
         find(c.multi_init, "curl_multi_init");
@@ -64,7 +55,7 @@ const Curl& curl() {
         find(c.easy_setopt, "curl_easy_setopt");
         find(c.easy_getinfo, "curl_easy_getinfo");
         find(c.easy_strerror, "curl_easy_strerror");
-        if (!all) c = Curl{.error = "libcurl.so.4 lacks a function the downloads need"};
+        if (std::string why = so.error(" the downloads need"); !why.empty()) c = Curl{.error = why};
         return c;
     }();
     return lib;

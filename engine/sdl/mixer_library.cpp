@@ -1,9 +1,7 @@
 #include "engine/sdl/mixer_library.hpp"
 
 #if !defined(__EMSCRIPTEN__)
-#include <dlfcn.h>
-
-#include <type_traits>
+#include "engine/late_library.hpp"
 #endif
 
 namespace eng::mixer {
@@ -15,15 +13,8 @@ const Functions& functions() {
         auto find = [](auto& fn, auto* direct) { fn = direct; };
 #define ZELMOR_MIX(field, name) find(f.field, &name)
 #else
-        void* so = dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_LOCAL);  // kept for the rest of the run
-        if (!so) {
-            const char* why = dlerror();
-            f.error = why ? why : "libSDL2_mixer-2.0.so.0 cannot be loaded";
-            return f;
-        }
-        auto find = [so](auto& fn, const char* name) {
-            fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(dlsym(so, name));
-        };
+        LateLibrary so("libSDL2_mixer-2.0.so.0");
+        auto find = [&so](auto& fn, const char* name) { so.find(fn, name); };
 #define ZELMOR_MIX(field, name) find(f.field, #name)
 #endif
         ZELMOR_MIX(init, Mix_Init);
@@ -41,10 +32,9 @@ const Functions& functions() {
         ZELMOR_MIX(playChannel, Mix_PlayChannel);
         ZELMOR_MIX(haltChannel, Mix_HaltChannel);
 #undef ZELMOR_MIX
-        const bool all = f.init && f.quit && f.openAudio && f.closeAudio && f.querySpec && f.setPostMix &&
-                         f.allocateChannels && f.reserveChannels && f.volume && f.masterVolume && f.loadWav &&
-                         f.freeChunk && f.playChannel && f.haltChannel;
-        if (!all) f = Functions{.error = "libSDL2_mixer-2.0.so.0 lacks a function the sounds need"};
+#if !defined(__EMSCRIPTEN__)
+        if (std::string why = so.error(" the sounds need"); !why.empty()) f = Functions{.error = why};
+#endif
         return f;
     }();
     return lib;

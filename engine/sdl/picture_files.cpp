@@ -15,10 +15,9 @@ bool saveJpeg(SDL_Surface* picture, const char* file, int quality) { return IMG_
 
 #else
 
-#include <dlfcn.h>
-
 #include <string>
-#include <type_traits>
+
+#include "engine/late_library.hpp"
 
 namespace eng::pictures {
 
@@ -34,19 +33,11 @@ struct Image {
 const Image& image() {
     static const Image lib = [] {
         Image i;
-        void* so = dlopen("libSDL2_image-2.0.so.0", RTLD_NOW | RTLD_LOCAL);  // kept for the rest of the run
-        if (!so) {
-            const char* why = dlerror();
-            i.error = why ? why : "libSDL2_image-2.0.so.0 cannot be loaded";
-            return i;
-        }
-        auto find = [&](auto& fn, const char* name) {
-            fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(dlsym(so, name));
-        };
-        find(i.load, "IMG_Load");
-        find(i.savePng, "IMG_SavePNG");
-        find(i.saveJpeg, "IMG_SaveJPG");
-        if (!i.load || !i.savePng || !i.saveJpeg) i = Image{.error = "libSDL2_image-2.0.so.0 lacks a function"};
+        LateLibrary so("libSDL2_image-2.0.so.0");
+        so.find(i.load, "IMG_Load");
+        so.find(i.savePng, "IMG_SavePNG");
+        so.find(i.saveJpeg, "IMG_SaveJPG");
+        if (std::string why = so.error(); !why.empty()) i = Image{.error = why};
         return i;
     }();
     return lib;
