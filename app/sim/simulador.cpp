@@ -114,12 +114,6 @@ void Simulador::start() {
     audio_ = std::make_unique<SimAudio>(*assets_);
     fonts_ = makeFonts(eng::Viewport::fit(device_.pixelWidth, device_.pixelHeight).scale);
     services_.relaunch();
-    // The captures are drawn in the platform's temp folder, ".tmp" in the documents folder.
-    std::error_code ec;
-    fs::create_directories(documents_ / ".tmp", ec);
-    pictures_ = makePictures(*assets_, *fonts_, documents_ / ".tmp",
-                             eng::Viewport::fit(device_.pixelWidth, device_.pixelHeight).scale);
-    services_.drawWith(pictures_.get());
     frameNo_ = 0;
     ahora_ = 0;
     lanzamiento_ = gameTime_;
@@ -134,6 +128,13 @@ void Simulador::start() {
     platform_ = &app_->plataforma;
     engine_ = &app_->motor;
     juego_ = &app_->juego;
+    // The captures are drawn in the platform's temp folder, ".tmp" in the documents folder, and
+    // named in the engine's own assets, which the image nodes showing them ask.
+    std::error_code ec;
+    fs::create_directories(documents_ / ".tmp", ec);
+    pictures_ = makePictures(engine_->assets(), *fonts_, documents_ / ".tmp",
+                             eng::Viewport::fit(device_.pixelWidth, device_.pixelHeight).scale);
+    services_.drawWith(pictures_.get());
 }
 
 void Simulador::stop() {
@@ -359,15 +360,17 @@ void Simulador::finish(bool enUnFrame) {
 
 void Simulador::shot(const std::string& file) {
     developPictures(*pictures_);  // the screen may show captures
-    if (const std::string reason = renderShot(engine_->root(), *assets_, *fonts_, device_.pixelWidth,
+    if (const std::string reason = renderShot(engine_->root(), engine_->assets(), *fonts_, device_.pixelWidth,
                                               device_.pixelHeight, file);
         !reason.empty())
         throw Error("could not write " + file + ": " + reason);
 }
 
 void Simulador::checkAssets() {
-    if (strict_ && assets_ && !assets_->missing().empty())
-        throw Error("missing asset: " + *assets_->missing().begin());
+    if (!strict_) return;
+    // the sounds ask the simulator's assets; the image nodes and the shots, the engine's copy
+    for (const eng::Assets* a : {assets_.get(), engine_ ? &engine_->assets() : nullptr})
+        if (a && !a->missing().empty()) throw Error("missing asset: " + *a->missing().begin());
 }
 
 std::string Linea::resto(size_t n) const {
