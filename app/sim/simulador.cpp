@@ -139,12 +139,13 @@ void Simulador::start() {
 
 void Simulador::stop() {
     if (engine_) engine_->systemEvent(eng::SystemEvent::ApplicationExit);
+    // the captures are named in the engine's assets: they go before the engine does
+    services_.drawWith(nullptr);
+    pictures_.reset();
     app_.reset();
     juego_ = nullptr;
     engine_ = nullptr;
     platform_ = nullptr;
-    services_.drawWith(nullptr);
-    pictures_.reset();
     fonts_.reset();
     audio_.reset();
     assets_.reset();
